@@ -1,0 +1,128 @@
+#pragma once
+
+#include "units/export.h"
+#include "units/quantity.h"
+#include "units/types.h"
+
+namespace torvik::platform::core::units {
+
+class UnitsConfig;
+
+// The abstract converter of one unit: it carries the unit's dimension tag and brings values
+// to and from the coherent base value of that dimension (metres for lengths, kelvins for
+// temperatures, ...). Values pass between two units only when their tags are equal.
+class UNITS_API UnitConverter {
+public:
+    // Tag arithmetic, one exponent at a time; the result may alias either operand.
+    static void AddTag(int (&result)[7], int const (&a)[7], int const (&b)[7]);
+    static void SubtractTag(int (&result)[7], int const (&a)[7], int const (&b)[7]);
+    static bool CheckTag(int const (&a)[7], int const (&b)[7]);
+    static void CopyTag(int (&dst)[7], int const (&src)[7]);
+
+    explicit UnitConverter(int const (&tag)[7]);
+    UnitConverter(int l, int m, int t, int i, int k, int n, int j);
+    UnitConverter(UnitConverter const& other);
+    UnitConverter& operator=(UnitConverter const& other);
+    virtual ~UnitConverter();
+
+    // Brings a base value of dimension `tag` into this unit. IncompatibleUnits, with `result`
+    // untouched, when `tag` is not this unit's tag.
+    virtual ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const = 0;
+
+    // Brings a value in this unit into the unit of `target`. On IncompatibleUnits `result`
+    // holds the base value of this unit's dimension; a null target is IncompatibleUnits too,
+    // with `result` untouched.
+    virtual ErrorCode ConvertFrom(double value,
+                                  double& result,
+                                  UnitConverter const* target) const = 0;
+
+    // Brings a value in this unit to the base value. IncompatibleUnits, with `result`
+    // untouched, when `tag` is not this unit's tag.
+    virtual ErrorCode ConvertFrom(double value, double& result, int const (&tag)[7]) const = 0;
+
+    // The plain multiplier from this unit to `other`'s: value in other = value in this * factor.
+    // Failed, with `factor` untouched, unless `other` is of this converter's class (or derived
+    // from it) with an equal tag and, for affine converters, an equal offset.
+    virtual ErrorCode GetFactor(UnitConverter const* other, double& factor) const = 0;
+
+    // A heap copy owned by the caller; throws std::bad_alloc when the heap is exhausted.
+    virtual UnitConverter* Clone() const = 0;
+
+    int const (&GetDimTag() const)[7] { return m_tag; }
+
+protected:
+    int m_tag[7];
+};
+
+// A multiplying converter: base value = value * factor.
+class UNITS_API GenericConverter : public UnitConverter {
+public:
+    explicit GenericConverter(double factor);
+    GenericConverter(double factor, int const (&tag)[7]);
+    GenericConverter(GenericConverter const& other);
+    GenericConverter(GenericConverter&& other);  // copies: the source keeps its values
+
+    // The converter of a unit of tag {L, M, T, I, K, N, J} whose factor is q's value.
+    template <int L, int M, int T, int I, int K, int N, int J>
+    explicit GenericConverter(Quantity<L, M, T, I, K, N, J> q)
+        : UnitConverter(L, M, T, I, K, N, J), m_factor(q.Value()) {}
+
+    GenericConverter& operator=(GenericConverter const& other);
+    GenericConverter& operator=(GenericConverter&& other);
+    ~GenericConverter() override;
+
+    ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const override;
+    ErrorCode ConvertFrom(double value,
+                          double& result,
+                          UnitConverter const* target) const override;
+    ErrorCode ConvertFrom(double value, double& result, int const (&tag)[7]) const override;
+    ErrorCode GetFactor(UnitConverter const* other, double& factor) const override;
+    GenericConverter* Clone() const override;
+
+private:
+    friend UNITS_API GenericConverter operator*(GenericConverter const& a,
+                                                GenericConverter const& b);
+    friend UNITS_API GenericConverter operator/(GenericConverter const& a,
+                                                GenericConverter const& b);
+    friend class UnitsConfig;  // the catalogue reads stored factors as operands
+
+    double m_factor;
+};
+
+// An affine converter: base value = value * factor + offset (temperature scales).
+class UNITS_API LinearConverter : public UnitConverter {
+public:
+    LinearConverter(LinearConverter const& other);
+    LinearConverter(LinearConverter&& other);  // copies: the source keeps its values
+
+    // The converter of a unit of tag {L, M, T, I, K, N, J} with the given factor and offset.
+    template <int L, int M, int T, int I, int K, int N, int J>
+    LinearConverter(Quantity<L, M, T, I, K, N, J> factor, Quantity<L, M, T, I, K, N, J> offset)
+        : UnitConverter(L, M, T, I, K, N, J), m_factor(factor.Value()), m_offset(offset.Value()) {}
+
+    LinearConverter& operator=(LinearConverter const& other);
+    LinearConverter& operator=(LinearConverter&& other);
+    ~LinearConverter() override;
+
+    ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const override;
+    ErrorCode ConvertFrom(double value,
+                          double& result,
+                          UnitConverter const* target) const override;
+    ErrorCode ConvertFrom(double value, double& result, int const (&tag)[7]) const override;
+    ErrorCode GetFactor(UnitConverter const* other, double& factor) const override;
+    LinearConverter* Clone() const override;
+
+private:
+    friend class UnitsConfig;  // the catalogue uses temperature scales as plain operands
+
+    double m_factor;
+    double m_offset;
+};
+
+// The converter of a product unit: tags add, factors multiply.
+UNITS_API GenericConverter operator*(GenericConverter const& a, GenericConverter const& b);
+
+// The converter of a quotient unit: tags subtract, factors divide.
+UNITS_API GenericConverter operator/(GenericConverter const& a, GenericConverter const& b);
+
+}  // namespace torvik::platform::core::units

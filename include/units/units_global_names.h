@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+
+#include "units/export.h"
+#include "units/types.h"
+
+namespace torvik::platform::core::units {
+
+using lumo::IDesignPropertyUnits::teGroup;
+using lumo::IDesignPropertyUnits::teType;
+
+// Orders wide-string keys by content: code units compared as unsigned values of the whole
+// wchar_t, so that different strings never compare equal.
+struct WideStringLess {
+    bool operator()(wchar_t const* a, wchar_t const* b) const noexcept {
+        for (;; ++a, ++b) {
+            auto const ca = static_cast<unsigned long>(static_cast<wchar_t>(*a));
+            auto const cb = static_cast<unsigned long>(static_cast<wchar_t>(*b));
+            if (ca != cb) {
+                return ca < cb;
+            }
+            if (ca == 0) {
+                return false;
+            }
+        }
+    }
+};
+
+struct NameTables;
+
+// The registry of the names and ids of groups, units, unit symbols and number formats, filled
+// once from the built-in tables. One instance exists, owned by the units registry; reach it
+// through UnitsConfig::GetUnitsGlobalNames(). Queries never allocate, copy or throw, and
+// return borrowed pointers into static tables that stay valid while the library is loaded.
+// By-name lookups are exact and case-sensitive; by-id lookups match all 32 bits.
+class UnitsGlobalNames {
+public:
+    UNITS_API teGroup group(wchar_t const* name) const;  // 0 when absent or null
+    UNITS_API wchar_t const* GroupName(teGroup group) const;  // null when absent
+    UNITS_API std::size_t GroupCount() const;
+    UNITS_API std::size_t unitCount(teGroup group) const;  // 0 when absent
+    UNITS_API teType unit(wchar_t const* name) const;  // 0 when absent or null; finds aliases
+    UNITS_API wchar_t const* unitName(teType unit) const;  // the unit's first name, or null
+    UNITS_API std::size_t symbolCount(teType unit) const;  // 0 when absent
+    UNITS_API UnitSymbol symbol(wchar_t const* name) const;  // 0 when absent or null
+    UNITS_API wchar_t const* symbolName(UnitSymbol symbol) const;  // null when absent
+    // kUnknownNumberFormat (0x7FFFFFFF) when absent or null: 0 is a valid format.
+    UNITS_API NumberFormat GetNumericFormat(wchar_t const* name) const;
+    UNITS_API wchar_t const* numericFormatName(NumberFormat format) const;  // null when absent
+
+    UnitsGlobalNames(UnitsGlobalNames const&) = delete;
+    UnitsGlobalNames& operator=(UnitsGlobalNames const&) = delete;
+
+private:
+    friend class UnitsConfig;
+    friend struct UnitsGlobalNamesAccess;
+
+    // Loads the built-in tables; throws std::bad_alloc when memory runs out.
+    UnitsGlobalNames();
+    explicit UnitsGlobalNames(NameTables const& tables);
+    ~UnitsGlobalNames();
+
+    void LoadGroups();
+    void LoadUnits();
+    void LoadSymbols();
+    void LoadNumberFormats();
+    void Load(NameTables const& tables);
+
+    std::map<wchar_t const*, teType, WideStringLess> m_unitsByName;
+    std::map<teType, wchar_t const*> m_unitNames;
+    std::map<wchar_t const*, teGroup, WideStringLess> m_groupsByName;
+    std::map<teGroup, wchar_t const*> m_groupNames;
+    std::map<wchar_t const*, UnitSymbol, WideStringLess> m_symbolsByName;
+    std::map<UnitSymbol, wchar_t const*> m_symbolNames;
+    std::map<wchar_t const*, NumberFormat, WideStringLess> m_formatsByName;
+    std::map<NumberFormat, wchar_t const*> m_formatNames;
+    std::map<unsigned int, std::size_t> m_unitCounts;
+    std::map<unsigned int, std::size_t> m_symbolCounts;
+    bool m_groupsLoaded;
+    bool m_unitsLoaded;
+    bool m_symbolsLoaded;
+    bool m_formatsLoaded;
+};
+
+}  // namespace torvik::platform::core::units

@@ -1,0 +1,69 @@
+#include "units/converters.h"
+
+namespace torvik::platform::core::units {
+
+GenericConverter::GenericConverter(double factor) : UnitConverter(0, 0, 0, 0, 0, 0, 0), m_factor(factor) {}
+
+GenericConverter::GenericConverter(double factor, int const (&tag)[7])
+    : UnitConverter(tag), m_factor(factor) {}
+
+GenericConverter::GenericConverter(GenericConverter const& other) = default;
+
+GenericConverter::GenericConverter(GenericConverter&& other) : GenericConverter(other) {}
+
+GenericConverter& GenericConverter::operator=(GenericConverter const& other) = default;
+
+GenericConverter& GenericConverter::operator=(GenericConverter&& other) { return *this = other; }
+
+GenericConverter::~GenericConverter() = default;
+
+ErrorCode GenericConverter::ConvertTo(double value, int const (&tag)[7], double& result) const {
+    if (!CheckTag(tag, m_tag)) {
+        return ErrorCode::IncompatibleUnits;
+    }
+    result = value / m_factor;
+    return ErrorCode::Success;
+}
+
+ErrorCode GenericConverter::ConvertFrom(double value,
+                                        double& result,
+                                        UnitConverter const* target) const {
+    if (target == nullptr) {
+        return ErrorCode::IncompatibleUnits;
+    }
+    ConvertFrom(value, result, m_tag);
+    return target->ConvertTo(result, m_tag, result);
+}
+
+ErrorCode GenericConverter::ConvertFrom(double value, double& result, int const (&tag)[7]) const {
+    if (!CheckTag(tag, m_tag)) {
+        return ErrorCode::IncompatibleUnits;
+    }
+    result = value * m_factor;
+    return ErrorCode::Success;
+}
+
+ErrorCode GenericConverter::GetFactor(UnitConverter const* other, double& factor) const {
+    auto const* generic = dynamic_cast<GenericConverter const*>(other);
+    if (generic == nullptr || !CheckTag(generic->m_tag, m_tag)) {
+        return ErrorCode::Failed;
+    }
+    factor = m_factor / generic->m_factor;
+    return ErrorCode::Success;
+}
+
+GenericConverter* GenericConverter::Clone() const { return new GenericConverter(*this); }
+
+GenericConverter operator*(GenericConverter const& a, GenericConverter const& b) {
+    GenericConverter product(a.m_factor * b.m_factor);
+    UnitConverter::AddTag(product.m_tag, a.m_tag, b.m_tag);
+    return product;
+}
+
+GenericConverter operator/(GenericConverter const& a, GenericConverter const& b) {
+    GenericConverter quotient(a.m_factor / b.m_factor);
+    UnitConverter::SubtractTag(quotient.m_tag, a.m_tag, b.m_tag);
+    return quotient;
+}
+
+}  // namespace torvik::platform::core::units

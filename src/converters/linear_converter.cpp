@@ -1,0 +1,53 @@
+#include "units/converters.h"
+
+namespace torvik::platform::core::units {
+
+LinearConverter::LinearConverter(LinearConverter const& other) = default;
+
+LinearConverter::LinearConverter(LinearConverter&& other) : LinearConverter(other) {}
+
+LinearConverter& LinearConverter::operator=(LinearConverter const& other) = default;
+
+LinearConverter& LinearConverter::operator=(LinearConverter&& other) { return *this = other; }
+
+LinearConverter::~LinearConverter() = default;
+
+ErrorCode LinearConverter::ConvertTo(double value, int const (&tag)[7], double& result) const {
+    if (!CheckTag(tag, m_tag)) {
+        return ErrorCode::IncompatibleUnits;
+    }
+    result = (value - m_offset) / m_factor;
+    return ErrorCode::Success;
+}
+
+ErrorCode LinearConverter::ConvertFrom(double value,
+                                       double& result,
+                                       UnitConverter const* target) const {
+    if (target == nullptr) {
+        return ErrorCode::IncompatibleUnits;
+    }
+    ConvertFrom(value, result, m_tag);
+    return target->ConvertTo(result, m_tag, result);
+}
+
+ErrorCode LinearConverter::ConvertFrom(double value, double& result, int const (&tag)[7]) const {
+    if (!CheckTag(tag, m_tag)) {
+        return ErrorCode::IncompatibleUnits;
+    }
+    result = value * m_factor + m_offset;  // two roundings: the build forbids contraction
+    return ErrorCode::Success;
+}
+
+ErrorCode LinearConverter::GetFactor(UnitConverter const* other, double& factor) const {
+    auto const* linear = dynamic_cast<LinearConverter const*>(other);
+    // A NaN offset compares unequal, so it never yields a plain factor.
+    if (linear == nullptr || !CheckTag(linear->m_tag, m_tag) || !(linear->m_offset == m_offset)) {
+        return ErrorCode::Failed;
+    }
+    factor = m_factor / linear->m_factor;
+    return ErrorCode::Success;
+}
+
+LinearConverter* LinearConverter::Clone() const { return new LinearConverter(*this); }
+
+}  // namespace torvik::platform::core::units

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <new>
+#include <vector>
+
+#include "units/units_config.h"
+
+namespace torvik::platform::core::units {
+
+// The library's own way to build and destroy registries: the load layer builds the one that
+// GetInstance returns, and tests build their own (for example under failing allocations).
+struct UnitsConfigAccess {
+    // A new registry in `storage`, or null when memory ran out; nothing is left allocated then.
+    static UnitsConfig* Construct(void* storage) noexcept {
+        try {
+            return new (storage) UnitsConfig();
+        } catch (std::bad_alloc const&) {
+            return nullptr;
+        }
+    }
+
+    static void Destroy(UnitsConfig* config) noexcept { config->~UnitsConfig(); }
+
+    // A registry on the heap, or null when memory ran out.
+    static UnitsConfig* Create() noexcept {
+        void* storage = ::operator new(sizeof(UnitsConfig), std::nothrow);
+        if (storage == nullptr) {
+            return nullptr;
+        }
+        UnitsConfig* config = Construct(storage);
+        if (config == nullptr) {
+            ::operator delete(storage);
+        }
+        return config;
+    }
+
+    static void Delete(UnitsConfig* config) noexcept {
+        if (config != nullptr) {
+            Destroy(config);
+            ::operator delete(config);
+        }
+    }
+
+    static std::vector<std::vector<ConverterHolder*>> const& Converters(UnitsConfig const& c) {
+        return c.m_converters;
+    }
+    static std::map<DimTagKey, int> const& GroupsByTag(UnitsConfig const& c) {
+        return c.m_groupsByTag;
+    }
+    template <int L, int M, int T, int I, int K, int N, int J>
+    static void RegisterUnitGroup(UnitsConfig& c, Quantity<L, M, T, I, K, N, J> q, teGroup g) {
+        c.RegisterUnitGroup(q, g);
+    }
+};
+
+}  // namespace torvik::platform::core::units
