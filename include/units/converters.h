@@ -72,9 +72,7 @@ public:
     ~GenericConverter() override;
 
     ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const override;
-    ErrorCode ConvertFrom(double value,
-                          double& result,
-                          UnitConverter const* target) const override;
+    ErrorCode ConvertFrom(double value, double& result, UnitConverter const* target) const override;
     ErrorCode ConvertFrom(double value, double& result, int const (&tag)[7]) const override;
     ErrorCode GetFactor(UnitConverter const* other, double& factor) const override;
     GenericConverter* Clone() const override;
@@ -105,9 +103,7 @@ public:
     ~LinearConverter() override;
 
     ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const override;
-    ErrorCode ConvertFrom(double value,
-                          double& result,
-                          UnitConverter const* target) const override;
+    ErrorCode ConvertFrom(double value, double& result, UnitConverter const* target) const override;
     ErrorCode ConvertFrom(double value, double& result, int const (&tag)[7]) const override;
     ErrorCode GetFactor(UnitConverter const* other, double& factor) const override;
     LinearConverter* Clone() const override;

@@ -37,13 +37,13 @@ struct NameTables;
 // By-name lookups are exact and case-sensitive; by-id lookups match all 32 bits.
 class UnitsGlobalNames {
 public:
-    UNITS_API teGroup group(wchar_t const* name) const;  // 0 when absent or null
+    UNITS_API teGroup group(wchar_t const* name) const;       // 0 when absent or null
     UNITS_API wchar_t const* GroupName(teGroup group) const;  // null when absent
     UNITS_API std::size_t GroupCount() const;
-    UNITS_API std::size_t unitCount(teGroup group) const;  // 0 when absent
-    UNITS_API teType unit(wchar_t const* name) const;  // 0 when absent or null; finds aliases
-    UNITS_API wchar_t const* unitName(teType unit) const;  // the unit's first name, or null
-    UNITS_API std::size_t symbolCount(teType unit) const;  // 0 when absent
+    UNITS_API std::size_t unitCount(teGroup group) const;    // 0 when absent
+    UNITS_API teType unit(wchar_t const* name) const;        // 0 when absent or null; finds aliases
+    UNITS_API wchar_t const* unitName(teType unit) const;    // the unit's first name, or null
+    UNITS_API std::size_t symbolCount(teType unit) const;    // 0 when absent
     UNITS_API UnitSymbol symbol(wchar_t const* name) const;  // 0 when absent or null
     UNITS_API wchar_t const* symbolName(UnitSymbol symbol) const;  // null when absent
     // kUnknownNumberFormat (0x7FFFFFFF) when absent or null: 0 is a valid format.

@@ -2,7 +2,8 @@
 
 namespace torvik::platform::core::units {
 
-GenericConverter::GenericConverter(double factor) : UnitConverter(0, 0, 0, 0, 0, 0, 0), m_factor(factor) {}
+GenericConverter::GenericConverter(double factor)
+    : UnitConverter(0, 0, 0, 0, 0, 0, 0), m_factor(factor) {}
 
 GenericConverter::GenericConverter(double factor, int const (&tag)[7])
     : UnitConverter(tag), m_factor(factor) {}
@@ -13,7 +14,9 @@ GenericConverter::GenericConverter(GenericConverter&& other) : GenericConverter(
 
 GenericConverter& GenericConverter::operator=(GenericConverter const& other) = default;
 
-GenericConverter& GenericConverter::operator=(GenericConverter&& other) { return *this = other; }
+GenericConverter& GenericConverter::operator=(GenericConverter&& other) {
+    return *this = other;
+}
 
 GenericConverter::~GenericConverter() = default;
 
@@ -52,7 +55,9 @@ ErrorCode GenericConverter::GetFactor(UnitConverter const* other, double& factor
     return ErrorCode::Success;
 }
 
-GenericConverter* GenericConverter::Clone() const { return new GenericConverter(*this); }
+GenericConverter* GenericConverter::Clone() const {
+    return new GenericConverter(*this);
+}
 
 GenericConverter operator*(GenericConverter const& a, GenericConverter const& b) {
     GenericConverter product(a.m_factor * b.m_factor);

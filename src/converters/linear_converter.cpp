@@ -8,7 +8,9 @@ LinearConverter::LinearConverter(LinearConverter&& other) : LinearConverter(othe
 
 LinearConverter& LinearConverter::operator=(LinearConverter const& other) = default;
 
-LinearConverter& LinearConverter::operator=(LinearConverter&& other) { return *this = other; }
+LinearConverter& LinearConverter::operator=(LinearConverter&& other) {
+    return *this = other;
+}
 
 LinearConverter::~LinearConverter() = default;
 
@@ -48,6 +50,8 @@ ErrorCode LinearConverter::GetFactor(UnitConverter const* other, double& factor)
     return ErrorCode::Success;
 }
 
-LinearConverter* LinearConverter::Clone() const { return new LinearConverter(*this); }
+LinearConverter* LinearConverter::Clone() const {
+    return new LinearConverter(*this);
+}
 
 }  // namespace torvik::platform::core::units

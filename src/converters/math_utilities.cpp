@@ -5,14 +5,30 @@
 
 namespace torvik::platform::core::units {
 
-double MathUtilities::_cos(double x) { return std::cos(x); }
-double MathUtilities::_sin(double x) { return std::sin(x); }
-double MathUtilities::_tan(double x) { return std::tan(x); }
-double MathUtilities::_pow(double base, double exponent) { return std::pow(base, exponent); }
-double MathUtilities::_sqrt(double x) { return std::sqrt(x); }
-double MathUtilities::_fabs(double x) { return std::fabs(x); }
-bool MathUtilities::_isFinite(double x) { return std::isfinite(x); }
-bool MathUtilities::_isNaN(double x) { return std::isnan(x); }
+double MathUtilities::_cos(double x) {
+    return std::cos(x);
+}
+double MathUtilities::_sin(double x) {
+    return std::sin(x);
+}
+double MathUtilities::_tan(double x) {
+    return std::tan(x);
+}
+double MathUtilities::_pow(double base, double exponent) {
+    return std::pow(base, exponent);
+}
+double MathUtilities::_sqrt(double x) {
+    return std::sqrt(x);
+}
+double MathUtilities::_fabs(double x) {
+    return std::fabs(x);
+}
+bool MathUtilities::_isFinite(double x) {
+    return std::isfinite(x);
+}
+bool MathUtilities::_isNaN(double x) {
+    return std::isnan(x);
+}
 
 namespace {
 

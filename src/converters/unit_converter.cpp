@@ -29,12 +29,16 @@ void UnitConverter::CopyTag(int (&dst)[7], int const (&src)[7]) {
     }
 }
 
-UnitConverter::UnitConverter(int const (&tag)[7]) : m_tag{} { CopyTag(m_tag, tag); }
+UnitConverter::UnitConverter(int const (&tag)[7]) : m_tag{} {
+    CopyTag(m_tag, tag);
+}
 
 UnitConverter::UnitConverter(int l, int m, int t, int i, int k, int n, int j)
     : m_tag{l, m, t, i, k, n, j} {}
 
-UnitConverter::UnitConverter(UnitConverter const& other) : m_tag{} { CopyTag(m_tag, other.m_tag); }
+UnitConverter::UnitConverter(UnitConverter const& other) : m_tag{} {
+    CopyTag(m_tag, other.m_tag);
+}
 
 UnitConverter& UnitConverter::operator=(UnitConverter const& other) {
     CopyTag(m_tag, other.m_tag);

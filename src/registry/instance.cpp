@@ -27,6 +27,14 @@ InstanceLifetime const s_lifetime;
 
 }  // namespace
 
-UnitsConfig const* UnitsConfig::GetInstance() { return s_instance; }
+UnitsConfig const* UnitsConfig::GetInstance() {
+    return s_instance;
+}
+
+UnitsConfig* UnitsConfigAccess::ReplaceInstance(UnitsConfig* config) noexcept {
+    UnitsConfig* previous = s_instance;
+    s_instance = config;
+    return previous;
+}
 
 }  // namespace torvik::platform::core::units

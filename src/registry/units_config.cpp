@@ -14,7 +14,9 @@ UnitsConfig::UnitsConfig() {
     }
 }
 
-UnitsConfig::~UnitsConfig() { DeleteConverters(); }
+UnitsConfig::~UnitsConfig() {
+    DeleteConverters();
+}
 
 void UnitsConfig::DeleteConverters() noexcept {
     for (auto& row : m_converters) {

@@ -43,6 +43,10 @@ struct UnitsConfigAccess {
         }
     }
 
+    // Makes `config` the registry that GetInstance returns and gives back the previous one,
+    // so that tests can run the library without a registry, as after a failed load.
+    static UnitsConfig* ReplaceInstance(UnitsConfig* config) noexcept;
+
     static std::vector<std::vector<ConverterHolder*>> const& Converters(UnitsConfig const& c) {
         return c.m_converters;
     }

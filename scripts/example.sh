@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the library and runs its example host programs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release -j "$(nproc)" --target run-examples
