@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --preset release
 cmake --build build/release -j "$(nproc)" --target run-examples

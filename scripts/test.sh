@@ -1,17 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a release build with warnings as errors, then an ASan+UBSan build.
+# Builds and runs every test: a release build with warnings as errors and the header check,
+# then an ASan+UBSan build, then the format check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-jobs=$(nproc)
-run() { # run <build-dir> <cmake options...>
-    local dir=build/$1
-    shift
-    cmake -S . -B "$dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
-    cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
-}
-
-run release -DCMAKE_BUILD_TYPE=Release
-run sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DUNITS_SANITIZE=address;undefined"
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --workflow --preset release
+cmake --workflow --preset sanitize
+bash scripts/check-format.sh

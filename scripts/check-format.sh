@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Fails when a tracked C or C++ source is not formatted as .clang-format says.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+git ls-files -z '*.h' '*.cpp' '*.c' | xargs -0 clang-format --dry-run --Werror
+echo "format: clean"
