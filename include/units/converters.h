@@ -60,7 +60,7 @@ public:
     explicit GenericConverter(double factor);
     GenericConverter(double factor, int const (&tag)[7]);
     GenericConverter(GenericConverter const& other);
-    GenericConverter(GenericConverter&& other);  // copies: the source keeps its values
+    GenericConverter(GenericConverter&& other) noexcept;  // copies: the source keeps its values
 
     // The converter of a unit of tag {L, M, T, I, K, N, J} whose factor is q's value.
     template <int L, int M, int T, int I, int K, int N, int J>
@@ -68,7 +68,7 @@ public:
         : UnitConverter(L, M, T, I, K, N, J), m_factor(q.Value()) {}
 
     GenericConverter& operator=(GenericConverter const& other);
-    GenericConverter& operator=(GenericConverter&& other);
+    GenericConverter& operator=(GenericConverter&& other) noexcept;
     ~GenericConverter() override;
 
     ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const override;
@@ -91,7 +91,7 @@ private:
 class UNITS_API LinearConverter : public UnitConverter {
 public:
     LinearConverter(LinearConverter const& other);
-    LinearConverter(LinearConverter&& other);  // copies: the source keeps its values
+    LinearConverter(LinearConverter&& other) noexcept;  // copies: the source keeps its values
 
     // The converter of a unit of tag {L, M, T, I, K, N, J} with the given factor and offset.
     template <int L, int M, int T, int I, int K, int N, int J>
@@ -99,7 +99,7 @@ public:
         : UnitConverter(L, M, T, I, K, N, J), m_factor(factor.Value()), m_offset(offset.Value()) {}
 
     LinearConverter& operator=(LinearConverter const& other);
-    LinearConverter& operator=(LinearConverter&& other);
+    LinearConverter& operator=(LinearConverter&& other) noexcept;
     ~LinearConverter() override;
 
     ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const override;

@@ -10,11 +10,11 @@ GenericConverter::GenericConverter(double factor, int const (&tag)[7])
 
 GenericConverter::GenericConverter(GenericConverter const& other) = default;
 
-GenericConverter::GenericConverter(GenericConverter&& other) : GenericConverter(other) {}
+GenericConverter::GenericConverter(GenericConverter&& other) noexcept : GenericConverter(other) {}
 
 GenericConverter& GenericConverter::operator=(GenericConverter const& other) = default;
 
-GenericConverter& GenericConverter::operator=(GenericConverter&& other) {
+GenericConverter& GenericConverter::operator=(GenericConverter&& other) noexcept {
     return *this = other;
 }
 

@@ -4,11 +4,11 @@ namespace torvik::platform::core::units {
 
 LinearConverter::LinearConverter(LinearConverter const& other) = default;
 
-LinearConverter::LinearConverter(LinearConverter&& other) : LinearConverter(other) {}
+LinearConverter::LinearConverter(LinearConverter&& other) noexcept : LinearConverter(other) {}
 
 LinearConverter& LinearConverter::operator=(LinearConverter const& other) = default;
 
-LinearConverter& LinearConverter::operator=(LinearConverter&& other) {
+LinearConverter& LinearConverter::operator=(LinearConverter&& other) noexcept {
     return *this = other;
 }
 
