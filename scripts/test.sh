@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a release build with warnings as errors and the header check,
-# then an ASan+UBSan build, then the format check.
+# then an ASan+UBSan build, the concurrency test under TSan, and the format check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,4 +8,5 @@ bash scripts/setup.sh
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --workflow --preset release
 cmake --workflow --preset sanitize
+cmake --workflow --preset tsan
 bash scripts/check-format.sh
