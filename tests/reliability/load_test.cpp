@@ -1,10 +1,9 @@
-#include <dlfcn.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "support/counting_allocator.h"
