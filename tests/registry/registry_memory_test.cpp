@@ -1,4 +1,5 @@
 #include <iostream>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,17 @@ TEST(RegistryMemory, OutOfMemoryAtAnyAllocationLeavesNoRegistryAndNoLeak) {
     EXPECT_EQ(UnitsConfigAccess::Converters(*config).size(), 73u);
     UnitsConfigAccess::Delete(config);
     std::cout << "failed each of the " << full.allocations << " allocations of a build\n";
+}
+
+TEST(RegistryMemory, CloneReportsOutOfMemoryToTheCallerWithoutLeaking) {
+    auto const* registry = UnitsConfig::GetInstance();
+    ASSERT_NE(registry, nullptr);
+    for (int id : {0x2001, 0x2A002}) {  // a GenericConverter and a LinearConverter
+        SCOPED_TRACE(id);
+        auto const* converter = registry->FindConverter(id);
+        ASSERT_NE(converter, nullptr);
+        units_test::Arm(1);
+        EXPECT_THROW(converter->Clone(), std::bad_alloc);
+        EXPECT_EQ(units_test::Disarm().live, 0);
+    }
 }
