@@ -18,7 +18,9 @@ void Check(bool condition) {
     }
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
 
 }  // namespace
 
