@@ -28,6 +28,10 @@ struct WideStringLess {
     }
 };
 
+struct GroupRecord;
+struct NumberFormatRecord;
+struct UnitRecord;
+struct SymbolRecord;
 struct NameTables;
 
 // The registry of the names and ids of groups, units, unit symbols and number formats, filled
@@ -57,15 +61,18 @@ private:
     friend class UnitsConfig;
     friend struct UnitsGlobalNamesAccess;
 
-    // Loads the built-in tables; throws std::bad_alloc when memory runs out.
+    // Loads the built-in tables; throws std::bad_alloc when memory runs out, after the maps
+    // built so far have been destroyed.
     UnitsGlobalNames();
     explicit UnitsGlobalNames(NameTables const& tables);
     ~UnitsGlobalNames();
 
-    void LoadGroups();
-    void LoadUnits();
-    void LoadSymbols();
-    void LoadNumberFormats();
+    // Each loader reads its table up to the null-name record, keeps the first record of every
+    // key in each map on its own, and does nothing once its flag is set.
+    void LoadGroups(GroupRecord const* table);
+    void LoadUnits(UnitRecord const* table);
+    void LoadSymbols(SymbolRecord const* table);
+    void LoadNumberFormats(NumberFormatRecord const* table);
     void Load(NameTables const& tables);
 
     std::map<wchar_t const*, teType, WideStringLess> m_unitsByName;

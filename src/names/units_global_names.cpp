@@ -1,44 +1,142 @@
-// Placeholder until the name tables land.
 #include "units/units_global_names.h"
 
-namespace torvik::platform::core::units {
+#include "names/name_tables.h"
 
-UnitsGlobalNames::UnitsGlobalNames()
-    : m_groupsLoaded(false), m_unitsLoaded(false), m_symbolsLoaded(false), m_formatsLoaded(false) {}
+namespace torvik::platform::core::units {
+namespace {
+
+template <typename Map>
+typename Map::mapped_type Find(Map const& map,
+                               typename Map::key_type const& key,
+                               typename Map::mapped_type absent) {
+    auto const entry = map.find(key);
+    return entry == map.end() ? absent : entry->second;
+}
+
+// A by-name query answers null at once: the comparator must never see it.
+template <typename Map>
+typename Map::mapped_type FindName(Map const& map,
+                                   wchar_t const* name,
+                                   typename Map::mapped_type absent) {
+    return name == nullptr ? absent : Find(map, name, absent);
+}
+
+}  // namespace
+
+NameTables BuiltInNameTables() noexcept {
+    return {GroupTable(), UnitTable(), SymbolTable(), NumberFormatTable()};
+}
+
+UnitsGlobalNames::UnitsGlobalNames() : UnitsGlobalNames(BuiltInNameTables()) {}
+
+UnitsGlobalNames::UnitsGlobalNames(NameTables const& tables)
+    : m_groupsLoaded(false), m_unitsLoaded(false), m_symbolsLoaded(false), m_formatsLoaded(false) {
+    Load(tables);
+}
+
 UnitsGlobalNames::~UnitsGlobalNames() = default;
 
-teGroup UnitsGlobalNames::group(wchar_t const*) const {
-    return teGroup{};
+void UnitsGlobalNames::Load(NameTables const& tables) {
+    LoadGroups(tables.groups);
+    LoadUnits(tables.units);
+    LoadSymbols(tables.symbols);
+    LoadNumberFormats(tables.formats);
 }
-wchar_t const* UnitsGlobalNames::GroupName(teGroup) const {
-    return nullptr;
+
+// try_emplace leaves an existing entry as it is: the first record of a key wins.
+
+void UnitsGlobalNames::LoadGroups(GroupRecord const* table) {
+    if (m_groupsLoaded) {
+        return;
+    }
+    for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
+        GroupRecord const& record = table[i];
+        m_groupsByName.try_emplace(record.name, record.group);
+        m_groupNames.try_emplace(record.group, record.name);
+        m_unitCounts.try_emplace(static_cast<unsigned int>(record.group), record.unitCount);
+    }
+    m_groupsLoaded = !m_groupsByName.empty();
 }
+
+void UnitsGlobalNames::LoadUnits(UnitRecord const* table) {
+    if (m_unitsLoaded) {
+        return;
+    }
+    for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
+        UnitRecord const& record = table[i];
+        m_unitsByName.try_emplace(record.name, record.unit);
+        m_unitNames.try_emplace(record.unit, record.name);
+        m_symbolCounts.try_emplace(static_cast<unsigned int>(record.unit), record.symbolCount);
+    }
+    m_unitsLoaded = !m_unitsByName.empty();
+}
+
+void UnitsGlobalNames::LoadSymbols(SymbolRecord const* table) {
+    if (m_symbolsLoaded) {
+        return;
+    }
+    for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
+        SymbolRecord const& record = table[i];
+        m_symbolsByName.try_emplace(record.name, record.code);
+        m_symbolNames.try_emplace(record.code, record.name);
+    }
+    m_symbolsLoaded = !m_symbolsByName.empty();
+}
+
+void UnitsGlobalNames::LoadNumberFormats(NumberFormatRecord const* table) {
+    if (m_formatsLoaded) {
+        return;
+    }
+    for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
+        NumberFormatRecord const& record = table[i];
+        m_formatsByName.try_emplace(record.name, record.value);
+        m_formatNames.try_emplace(record.value, record.name);
+    }
+    m_formatsLoaded = !m_formatsByName.empty();
+}
+
+teGroup UnitsGlobalNames::group(wchar_t const* name) const {
+    return FindName(m_groupsByName, name, teGroup{0});
+}
+
+wchar_t const* UnitsGlobalNames::GroupName(teGroup group) const {
+    return Find(m_groupNames, group, nullptr);
+}
+
 std::size_t UnitsGlobalNames::GroupCount() const {
-    return 0;
+    return m_groupsByName.size();
 }
-std::size_t UnitsGlobalNames::unitCount(teGroup) const {
-    return 0;
+
+std::size_t UnitsGlobalNames::unitCount(teGroup group) const {
+    return Find(m_unitCounts, static_cast<unsigned int>(group), 0);
 }
-teType UnitsGlobalNames::unit(wchar_t const*) const {
-    return teType{};
+
+teType UnitsGlobalNames::unit(wchar_t const* name) const {
+    return FindName(m_unitsByName, name, teType{0});
 }
-wchar_t const* UnitsGlobalNames::unitName(teType) const {
-    return nullptr;
+
+wchar_t const* UnitsGlobalNames::unitName(teType unit) const {
+    return Find(m_unitNames, unit, nullptr);
 }
-std::size_t UnitsGlobalNames::symbolCount(teType) const {
-    return 0;
+
+std::size_t UnitsGlobalNames::symbolCount(teType unit) const {
+    return Find(m_symbolCounts, static_cast<unsigned int>(unit), 0);
 }
-UnitSymbol UnitsGlobalNames::symbol(wchar_t const*) const {
-    return UnitSymbol{};
+
+UnitSymbol UnitsGlobalNames::symbol(wchar_t const* name) const {
+    return FindName(m_symbolsByName, name, UnitSymbol{0});
 }
-wchar_t const* UnitsGlobalNames::symbolName(UnitSymbol) const {
-    return nullptr;
+
+wchar_t const* UnitsGlobalNames::symbolName(UnitSymbol symbol) const {
+    return Find(m_symbolNames, symbol, nullptr);
 }
-NumberFormat UnitsGlobalNames::GetNumericFormat(wchar_t const*) const {
-    return kUnknownNumberFormat;
+
+NumberFormat UnitsGlobalNames::GetNumericFormat(wchar_t const* name) const {
+    return FindName(m_formatsByName, name, kUnknownNumberFormat);
 }
-wchar_t const* UnitsGlobalNames::numericFormatName(NumberFormat) const {
-    return nullptr;
+
+wchar_t const* UnitsGlobalNames::numericFormatName(NumberFormat format) const {
+    return Find(m_formatNames, format, nullptr);
 }
 
 }  // namespace torvik::platform::core::units

@@ -92,7 +92,10 @@ TEST(Load, ThousandLoadUnloadCyclesNeitherLeakNorGrow) {
                 stats.allocations,
                 stats.live);
     EXPECT_EQ(stats.live, 0);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Sanitizer runtimes keep freed memory in quarantine, so only a plain build can tell.
     EXPECT_LT(after - before, 512) << "resident memory grew over 1000 load/unload cycles";
+#endif
 }
 
 TEST(Load, OutOfMemoryAtAnyAllocationOfTheLoadLeavesTheLibraryUsableWithoutRegistry) {

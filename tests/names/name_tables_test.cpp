@@ -1,0 +1,232 @@
+#include "names/name_tables.h"
+
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "units/types.h"
+#include "units/units_global_names.h"
+
+#include "names/units_global_names_access.h"
+
+namespace torvik::platform::core::units {
+namespace {
+
+using Access = UnitsGlobalNamesAccess;
+
+template <typename Record>
+std::vector<Record> Rows(Record const* table) {
+    std::vector<Record> rows;
+    for (; table->name != nullptr; ++table) {
+        rows.push_back(*table);
+    }
+    return rows;
+}
+
+unsigned int Bits(int id) {
+    return static_cast<unsigned int>(id);
+}
+unsigned int GroupOf(int id) {
+    return Bits(id) & Bits(kGroupMask);
+}
+unsigned int UnitOf(int code) {
+    return Bits(code) & Bits(kUnitTypeMask);
+}
+unsigned int KOf(int code) {
+    return Bits(code) >> kSymbolShift;
+}
+
+std::string Narrow(wchar_t const* name) {
+    std::string out;
+    for (; *name != 0; ++name) {
+        auto const c = static_cast<unsigned long>(*name);
+        out += c < 0x80 ? static_cast<char>(c) : '?';
+    }
+    return out;
+}
+
+TEST(NameTables, HoldTheExpectedNumberOfRecords) {
+    EXPECT_EQ(Rows(GroupTable()).size(), 73u);
+    EXPECT_EQ(Rows(UnitTable()).size(), 814u);
+    EXPECT_EQ(Rows(SymbolTable()).size(), 1913u);
+    EXPECT_EQ(Rows(NumberFormatTable()).size(), 7u);
+
+    auto const names = Access::Create();
+    auto const entries = Access::Entries(*names);
+    EXPECT_EQ(entries.unitsByName, 814u);
+    EXPECT_EQ(entries.unitNames, 807u);
+    EXPECT_EQ(entries.groupsByName, 73u);
+    EXPECT_EQ(entries.groupNames, 73u);
+    EXPECT_EQ(entries.symbolsByName, 1913u);
+    EXPECT_EQ(entries.symbolNames, 1913u);
+    EXPECT_EQ(entries.formatsByName, 7u);
+    EXPECT_EQ(entries.formatNames, 7u);
+    EXPECT_EQ(entries.unitCounts, 73u);
+    EXPECT_EQ(entries.symbolCounts, 807u);
+    auto const flags = Access::LoadedFlags(*names);
+    EXPECT_TRUE(flags.groups && flags.units && flags.symbols && flags.formats);
+}
+
+TEST(NameTables, NamesAreNonEmptyAsciiIdentifiers) {
+    std::vector<wchar_t const*> all;
+    auto const add = [&all](auto const& rows) {
+        for (auto const& row : rows) {
+            all.push_back(row.name);
+        }
+    };
+    add(Rows(GroupTable()));
+    add(Rows(UnitTable()));
+    add(Rows(SymbolTable()));
+    add(Rows(NumberFormatTable()));
+    for (wchar_t const* name : all) {
+        SCOPED_TRACE(Narrow(name));
+        EXPECT_NE(name[0], L'\0');
+        for (wchar_t const* c = name; *c != 0; ++c) {
+            bool const ok = (*c >= L'A' && *c <= L'Z') || (*c >= L'a' && *c <= L'z') ||
+                            (*c >= L'0' && *c <= L'9') || *c == L'_';
+            EXPECT_TRUE(ok) << static_cast<long>(*c);
+        }
+    }
+}
+
+TEST(NameTables, GroupsRunInIdOrderAndCoverEveryUnitWithoutGaps) {
+    auto const groups = Rows(GroupTable());
+    std::map<unsigned int, std::set<unsigned int>> indexes;  // group id -> unit indexes
+    for (auto const& unit : Rows(UnitTable())) {
+        EXPECT_EQ(Bits(unit.unit) & ~Bits(kUnitTypeMask), 0u) << Narrow(unit.name);
+        indexes[GroupOf(unit.unit)].insert(Bits(unit.unit) & Bits(kUnitIndexMask));
+    }
+    std::size_t total = 0;
+    for (std::size_t n = 1; n <= groups.size(); ++n) {
+        GroupRecord const& group = groups[n - 1];
+        SCOPED_TRACE(Narrow(group.name));
+        EXPECT_EQ(Bits(group.group), n << kGroupShift);
+        std::set<unsigned int> expected;
+        for (unsigned int i = 1; i <= group.unitCount; ++i) {
+            expected.insert(i);
+        }
+        EXPECT_EQ(indexes[Bits(group.group)], expected);
+        total += group.unitCount;
+    }
+    EXPECT_EQ(total, 807u);
+    EXPECT_EQ(indexes.size(), groups.size()) << "units outside every group";
+}
+
+TEST(NameTables, EveryCodeAndEveryWordOccursOnce) {
+    std::set<std::wstring> words;
+    std::set<int> codes;
+    for (auto const& symbol : Rows(SymbolTable())) {
+        EXPECT_TRUE(words.insert(symbol.name).second) << Narrow(symbol.name);
+        EXPECT_TRUE(codes.insert(symbol.code).second) << std::hex << symbol.code;
+    }
+    std::set<std::wstring> unitNames;
+    for (auto const& unit : Rows(UnitTable())) {
+        EXPECT_TRUE(unitNames.insert(unit.name).second) << Narrow(unit.name);
+    }
+    std::set<std::wstring> formatNames;
+    for (auto const& format : Rows(NumberFormatTable())) {
+        EXPECT_TRUE(formatNames.insert(format.name).second) << Narrow(format.name);
+    }
+    for (auto const& group : Rows(GroupTable())) {
+        SCOPED_TRACE(Narrow(group.name));
+        EXPECT_EQ(
+            words.count(group.name) + unitNames.count(group.name) + formatNames.count(group.name),
+            0u);
+    }
+}
+
+TEST(NameTables, EachUnitsWordsRunFromItsOwnNameUpToItsCount) {
+    std::map<int, SymbolRecord> byCode;
+    for (auto const& symbol : Rows(SymbolTable())) {
+        byCode.emplace(symbol.code, symbol);
+    }
+    std::map<unsigned int, UnitRecord> firstRecord;
+    std::size_t aliases = 0;
+    for (auto const& unit : Rows(UnitTable())) {
+        SCOPED_TRACE(Narrow(unit.name));
+        auto const [first, isNew] = firstRecord.emplace(Bits(unit.unit), unit);
+        if (!isNew) {
+            ++aliases;
+            EXPECT_EQ(unit.symbolCount, first->second.symbolCount);
+            continue;
+        }
+        ASSERT_GE(unit.symbolCount, 1u);
+        EXPECT_LE(unit.symbolCount, 10u);
+        for (unsigned int k = 1; k <= unit.symbolCount + 1; ++k) {
+            SCOPED_TRACE(k);
+            auto const word = byCode.find(static_cast<int>((k << kSymbolShift) | Bits(unit.unit)));
+            EXPECT_EQ(word != byCode.end(), k <= unit.symbolCount);
+            if (k == 1 && word != byCode.end()) {
+                EXPECT_EQ(std::wstring(word->second.name), std::wstring(unit.name));
+            }
+        }
+    }
+    EXPECT_EQ(aliases, 7u);
+    for (auto const& [code, symbol] : byCode) {
+        auto const unit = firstRecord.find(UnitOf(code));
+        ASSERT_NE(unit, firstRecord.end()) << Narrow(symbol.name);
+        EXPECT_LE(KOf(code), unit->second.symbolCount) << Narrow(symbol.name);
+    }
+}
+
+TEST(NameTables, AliasesDirectlyFollowTheirUnitAndStayOutOfTheWords) {
+    auto const units = Rows(UnitTable());
+    std::set<unsigned int> seen;
+    std::map<std::wstring, int> words;
+    for (auto const& symbol : Rows(SymbolTable())) {
+        words.emplace(symbol.name, symbol.code);
+    }
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (seen.insert(Bits(units[i].unit)).second) {
+            continue;
+        }
+        SCOPED_TRACE(Narrow(units[i].name));
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(units[i - 1].unit, units[i].unit);
+        auto const word = words.find(units[i].name);
+        if (std::wstring(units[i].name) == L"Nit") {
+            ASSERT_NE(word, words.end());
+            EXPECT_EQ(word->second, 0x437001);
+        } else {
+            EXPECT_EQ(word, words.end());
+        }
+    }
+}
+
+TEST(NameTables, RegistryAnswersEveryRecordWithTheTablesOwnStrings) {
+    auto const names = Access::Create();
+    for (auto const& group : Rows(GroupTable())) {
+        SCOPED_TRACE(Narrow(group.name));
+        EXPECT_EQ(names->group(group.name), group.group);
+        EXPECT_EQ(names->GroupName(group.group), group.name);
+        EXPECT_EQ(names->unitCount(group.group), group.unitCount);
+    }
+    std::set<unsigned int> seen;
+    for (auto const& unit : Rows(UnitTable())) {
+        SCOPED_TRACE(Narrow(unit.name));
+        EXPECT_EQ(names->unit(unit.name), unit.unit);
+        EXPECT_EQ(names->symbolCount(unit.unit), unit.symbolCount);
+        if (seen.insert(Bits(unit.unit)).second) {
+            EXPECT_EQ(names->unitName(unit.unit), unit.name);
+        }
+    }
+    for (auto const& symbol : Rows(SymbolTable())) {
+        SCOPED_TRACE(Narrow(symbol.name));
+        EXPECT_EQ(names->symbol(symbol.name), symbol.code);
+        EXPECT_EQ(names->symbolName(symbol.code), symbol.name);
+    }
+    int position = 0;
+    for (auto const& format : Rows(NumberFormatTable())) {
+        SCOPED_TRACE(Narrow(format.name));
+        EXPECT_EQ(static_cast<int>(format.value), position++);
+        EXPECT_EQ(names->GetNumericFormat(format.name), format.value);
+        EXPECT_EQ(names->numericFormatName(format.value), format.name);
+    }
+}
+
+}  // namespace
+}  // namespace torvik::platform::core::units
