@@ -1,28 +1,97 @@
-// Placeholder until the name and id queries land.
+#include <cwchar>
+
 #include "units/units_config.h"
 
 namespace torvik::platform::core::units {
+namespace {
 
-ErrorCode UnitsConfig::GetGlobalName(int, wchar_t*, std::size_t) const {
-    return ErrorCode::Failed;
+enum class IdClass { Group, Unit, Symbol };
+
+// Every id falls into exactly one class; bits 28-31 take no part. An id whose bits 0-27 are
+// all zero is a symbol id, so it never reaches the group or unit tables.
+IdClass Classify(int id) {
+    if ((id & kGroupMask) != 0 && (id & (kSymbolMask | kUnitIndexMask)) == 0) {
+        return IdClass::Group;
+    }
+    if ((id & kUnitIndexMask) != 0 && (id & kSymbolMask) == 0) {
+        return IdClass::Unit;
+    }
+    return IdClass::Symbol;
 }
-wchar_t const* UnitsConfig::GetGlobalName(int) const {
-    return nullptr;
+
+}  // namespace
+
+wchar_t const* UnitsConfig::GetGlobalName(int id) const {
+    switch (Classify(id)) {
+        case IdClass::Group:
+            return m_names.GroupName(static_cast<teGroup>(id));
+        case IdClass::Unit:
+            return m_names.unitName(static_cast<teType>(id));
+        case IdClass::Symbol:
+            break;
+    }
+    return m_names.symbolName(static_cast<UnitSymbol>(id));
 }
-wchar_t const* UnitsConfig::GetGlobalName(NumberFormat) const {
-    return nullptr;
+
+ErrorCode UnitsConfig::GetGlobalName(int id, wchar_t* buffer, std::size_t size) const {
+    if (buffer == nullptr) {
+        return ErrorCode::Failed;
+    }
+    wchar_t const* name = GetGlobalName(id);
+    if (name == nullptr) {
+        return ErrorCode::Failed;
+    }
+    std::size_t const length = std::wcslen(name);
+    if (size <= length) {
+        return ErrorCode::Failed;
+    }
+    std::wmemcpy(buffer, name, length + 1);
+    return ErrorCode::Success;
 }
-ErrorCode UnitsConfig::GetGlobalNameLength(int, std::size_t&) const {
-    return ErrorCode::Failed;
+
+wchar_t const* UnitsConfig::GetGlobalName(NumberFormat format) const {
+    return m_names.numericFormatName(format);
 }
-std::size_t UnitsConfig::GetUnitGroups(int* const) const {
-    return 0;
+
+ErrorCode UnitsConfig::GetGlobalNameLength(int id, std::size_t& length) const {
+    wchar_t const* name = GetGlobalName(id);
+    if (name == nullptr) {
+        return ErrorCode::Failed;
+    }
+    length = std::wcslen(name) + 1;
+    return ErrorCode::Success;
 }
-std::size_t UnitsConfig::GetUnitTypes(int, int* const) const {
-    return 0;
+
+std::size_t UnitsConfig::GetUnitGroups(int* const ids) const {
+    // The groups are numbered 1..73 without gaps, so their ids need no lookup.
+    if (ids != nullptr) {
+        for (int i = 0; i < kGroupCount; ++i) {
+            ids[i] = (i + 1) << kGroupShift;
+        }
+    }
+    return static_cast<std::size_t>(kGroupCount);
 }
-std::size_t UnitsConfig::GetUnitSymbols(int, int* const) const {
-    return 0;
+
+std::size_t UnitsConfig::GetUnitTypes(int group, int* const ids) const {
+    std::size_t const count = m_names.unitCount(static_cast<teGroup>(group));
+    if (ids != nullptr) {
+        auto const bits = static_cast<unsigned int>(group);
+        for (std::size_t i = 0; i < count; ++i) {
+            ids[i] = static_cast<int>(bits | static_cast<unsigned int>(i + 1));
+        }
+    }
+    return count;
+}
+
+std::size_t UnitsConfig::GetUnitSymbols(int unit, int* const ids) const {
+    std::size_t const count = m_names.symbolCount(static_cast<teType>(unit));
+    if (ids != nullptr) {
+        auto const bits = static_cast<unsigned int>(unit);
+        for (std::size_t i = 0; i < count; ++i) {
+            ids[i] = static_cast<int>(bits | (static_cast<unsigned int>(i + 1) << kSymbolShift));
+        }
+    }
+    return count;
 }
 
 }  // namespace torvik::platform::core::units

@@ -68,13 +68,6 @@ void LoadConvertUnload() {
 
 }  // namespace
 
-TEST(Load, UnloadsAtDlcloseAndLoadsAgain) {
-    for (int i = 0; i < 3; ++i) {
-        LoadConvertUnload();
-        EXPECT_FALSE(StillLoaded()) << "the library stays mapped after dlclose";
-    }
-}
-
 TEST(Load, ThousandLoadUnloadCyclesNeitherLeakNorGrow) {
     for (int i = 0; i < 50; ++i) {  // let the allocator and the loader reach their steady state
         LoadConvertUnload();
@@ -92,6 +85,7 @@ TEST(Load, ThousandLoadUnloadCyclesNeitherLeakNorGrow) {
                 stats.allocations,
                 stats.live);
     EXPECT_EQ(stats.live, 0);
+    EXPECT_FALSE(StillLoaded()) << "the library stays mapped after dlclose";
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // Sanitizer runtimes keep freed memory in quarantine, so only a plain build can tell.
     EXPECT_LT(after - before, 512) << "resident memory grew over 1000 load/unload cycles";
