@@ -48,7 +48,8 @@ public:
     // A heap copy owned by the caller; throws std::bad_alloc when the heap is exhausted.
     virtual UnitConverter* Clone() const = 0;
 
-    int const (&GetDimTag() const)[7] { return m_tag; }
+    // The converter's own tag, valid as long as the converter lives.
+    int const (&GetDimTag() const)[7];
 
 protected:
     int m_tag[7];

@@ -47,4 +47,6 @@ UnitConverter& UnitConverter::operator=(UnitConverter const& other) {
 
 UnitConverter::~UnitConverter() = default;
 
+int const (&UnitConverter::GetDimTag() const)[7] { return m_tag; }
+
 }  // namespace torvik::platform::core::units
