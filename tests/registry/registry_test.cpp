@@ -22,11 +22,11 @@ UnitsConfig const& Registry() {
     return *config;
 }
 
-// Unit counts of the groups 0x1000 to 0x49000, in group order.
-constexpr int kUnitCounts[units::kGroupCount] = {
-    1, 66, 52, 97, 44, 2, 21, 10, 1, 2, 4, 2, 21, 4, 22, 9,  11, 5,  35, 38, 9, 2, 29, 10, 9,
-    4, 4,  2,  23, 3,  1, 5,  42, 3, 3, 3, 8, 6,  2, 22, 21, 4,  41, 16, 5,  2, 3, 4,  3,  3,
-    2, 2,  2,  3,  1,  1, 5,  3,  3, 2, 3, 3, 3,  4, 3,  4,  2,  8,  6,  2,  1, 3, 3};
+// The unit count of group row r, as the names registry records it.
+int UnitCount(int r) {
+    auto const group = teGroup{(r + 1) << units::kGroupShift};
+    return static_cast<int>(Registry().GetUnitsGlobalNames().unitCount(group));
+}
 
 }  // namespace
 
@@ -41,16 +41,19 @@ TEST(UnitsConfig, TableHasOneRowPerGroupAndOneCellPerUnit) {
     int total = 0;
     for (int r = 0; r < units::kGroupCount; ++r) {
         SCOPED_TRACE(r);
-        ASSERT_EQ(rows[r].size(), static_cast<std::size_t>(kUnitCounts[r]));
-        total += kUnitCounts[r];
+        ASSERT_EQ(rows[r].size(), static_cast<std::size_t>(UnitCount(r)));
+        total += UnitCount(r);
     }
     EXPECT_EQ(total, 807);
+    EXPECT_EQ(rows[0].size(), 1u);   // "Dimensionless"
+    EXPECT_EQ(rows[1].size(), 66u);  // "Length"
+    EXPECT_EQ(rows[3].size(), 97u);  // "Volume"
 }
 
 TEST(FindConverter, FindsEveryUnitAsADistinctConverter) {
     std::set<units::UnitConverter const*> seen;
     for (int r = 0; r < units::kGroupCount; ++r) {
-        for (int index = 1; index <= kUnitCounts[r]; ++index) {
+        for (int index = 1; index <= UnitCount(r); ++index) {
             int const id = ((r + 1) << units::kGroupShift) | index;
             SCOPED_TRACE(id);
             auto const* converter = Registry().FindConverter(id);
