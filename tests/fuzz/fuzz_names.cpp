@@ -28,8 +28,11 @@ bool SameName(int id, wchar_t const* name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
-    std::vector<wchar_t> name(size / sizeof(wchar_t) + 1, L'\0');
-    std::memcpy(name.data(), data, size / sizeof(wchar_t) * sizeof(wchar_t));
+    std::size_t const characters = size / sizeof(wchar_t);
+    std::vector<wchar_t> name(characters + 1, L'\0');
+    if (characters > 0) {  // an empty input may come with a null data pointer
+        std::memcpy(name.data(), data, characters * sizeof(wchar_t));
+    }
     wchar_t const* text = name.data();
 
     lumo::IDesignPropertyUnits::teType unit{};
