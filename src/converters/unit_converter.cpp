@@ -47,6 +47,8 @@ UnitConverter& UnitConverter::operator=(UnitConverter const& other) {
 
 UnitConverter::~UnitConverter() = default;
 
-int const (&UnitConverter::GetDimTag() const)[7] { return m_tag; }
+int const (&UnitConverter::GetDimTag() const)[7] {
+    return m_tag;
+}
 
 }  // namespace torvik::platform::core::units
