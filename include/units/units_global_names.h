@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <type_traits>
 
 #include "units/export.h"
 #include "units/types.h"
@@ -15,9 +16,13 @@ using lumo::IDesignPropertyUnits::teType;
 // wchar_t, so that different strings never compare equal.
 struct WideStringLess {
     bool operator()(wchar_t const* a, wchar_t const* b) const noexcept {
+        using CodeUnit = std::make_unsigned_t<wchar_t>;
         for (;; ++a, ++b) {
-            auto const ca = static_cast<unsigned long>(static_cast<wchar_t>(*a));
-            auto const cb = static_cast<unsigned long>(static_cast<wchar_t>(*b));
+            // The whole code unit, as unsigned: no character is cut or sign-extended.
+            // NOLINTBEGIN(bugprone-signed-char-misuse)
+            auto const ca = static_cast<CodeUnit>(*a);
+            auto const cb = static_cast<CodeUnit>(*b);
+            // NOLINTEND(bugprone-signed-char-misuse)
             if (ca != cb) {
                 return ca < cb;
             }
