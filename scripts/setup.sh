@@ -17,6 +17,7 @@ need libgtest-dev test -e /usr/include/gtest/gtest.h
 need libgmock-dev test -e /usr/include/gmock/gmock.h
 need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h
 need clang-format command -v clang-format
+need clang-tidy command -v clang-tidy
 
 if [ ${#missing[@]} -gt 0 ]; then
     echo "installing: ${missing[*]}"

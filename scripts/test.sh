@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a release build with warnings as errors and the header check,
-# then an ASan+UBSan build, the concurrency test under TSan, and the format check.
+# then an ASan+UBSan build, the concurrency test under TSan, and the format and clang-tidy checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +10,4 @@ cmake --workflow --preset release
 cmake --workflow --preset sanitize
 cmake --workflow --preset tsan
 bash scripts/check-format.sh
+bash scripts/check-tidy.sh build/release
