@@ -1,5 +1,7 @@
 #include "units/converters.h"
 
+#include "converters/dim_tag.h"
+
 namespace torvik::platform::core::units {
 
 GenericConverter::GenericConverter(double factor)
@@ -21,7 +23,7 @@ GenericConverter& GenericConverter::operator=(GenericConverter&& other) noexcept
 GenericConverter::~GenericConverter() = default;
 
 ErrorCode GenericConverter::ConvertTo(double value, int const (&tag)[7], double& result) const {
-    if (!CheckTag(tag, m_tag)) {
+    if (!SameDimTag(tag, m_tag)) {
         return ErrorCode::IncompatibleUnits;
     }
     result = value / m_factor;
@@ -34,12 +36,13 @@ ErrorCode GenericConverter::ConvertFrom(double value,
     if (target == nullptr) {
         return ErrorCode::IncompatibleUnits;
     }
-    ConvertFrom(value, result, m_tag);
+    // The own tag always matches; a direct call keeps a conversion at two virtual calls.
+    GenericConverter::ConvertFrom(value, result, m_tag);
     return target->ConvertTo(result, m_tag, result);
 }
 
 ErrorCode GenericConverter::ConvertFrom(double value, double& result, int const (&tag)[7]) const {
-    if (!CheckTag(tag, m_tag)) {
+    if (!SameDimTag(tag, m_tag)) {
         return ErrorCode::IncompatibleUnits;
     }
     result = value * m_factor;
@@ -48,7 +51,7 @@ ErrorCode GenericConverter::ConvertFrom(double value, double& result, int const 
 
 ErrorCode GenericConverter::GetFactor(UnitConverter const* other, double& factor) const {
     auto const* generic = dynamic_cast<GenericConverter const*>(other);
-    if (generic == nullptr || !CheckTag(generic->m_tag, m_tag)) {
+    if (generic == nullptr || !SameDimTag(generic->m_tag, m_tag)) {
         return ErrorCode::Failed;
     }
     factor = m_factor / generic->m_factor;

@@ -1,5 +1,7 @@
 #include "units/converters.h"
 
+#include "converters/dim_tag.h"
+
 namespace torvik::platform::core::units {
 
 LinearConverter::LinearConverter(LinearConverter const& other) = default;
@@ -15,7 +17,7 @@ LinearConverter& LinearConverter::operator=(LinearConverter&& other) noexcept {
 LinearConverter::~LinearConverter() = default;
 
 ErrorCode LinearConverter::ConvertTo(double value, int const (&tag)[7], double& result) const {
-    if (!CheckTag(tag, m_tag)) {
+    if (!SameDimTag(tag, m_tag)) {
         return ErrorCode::IncompatibleUnits;
     }
     result = (value - m_offset) / m_factor;
@@ -28,12 +30,13 @@ ErrorCode LinearConverter::ConvertFrom(double value,
     if (target == nullptr) {
         return ErrorCode::IncompatibleUnits;
     }
-    ConvertFrom(value, result, m_tag);
+    // The own tag always matches; a direct call keeps a conversion at two virtual calls.
+    LinearConverter::ConvertFrom(value, result, m_tag);
     return target->ConvertTo(result, m_tag, result);
 }
 
 ErrorCode LinearConverter::ConvertFrom(double value, double& result, int const (&tag)[7]) const {
-    if (!CheckTag(tag, m_tag)) {
+    if (!SameDimTag(tag, m_tag)) {
         return ErrorCode::IncompatibleUnits;
     }
     result = value * m_factor + m_offset;  // two roundings: the build forbids contraction
@@ -43,7 +46,7 @@ ErrorCode LinearConverter::ConvertFrom(double value, double& result, int const (
 ErrorCode LinearConverter::GetFactor(UnitConverter const* other, double& factor) const {
     auto const* linear = dynamic_cast<LinearConverter const*>(other);
     // A NaN offset compares unequal, so it never yields a plain factor.
-    if (linear == nullptr || !CheckTag(linear->m_tag, m_tag) || !(linear->m_offset == m_offset)) {
+    if (linear == nullptr || !SameDimTag(linear->m_tag, m_tag) || !(linear->m_offset == m_offset)) {
         return ErrorCode::Failed;
     }
     factor = m_factor / linear->m_factor;

@@ -1,5 +1,7 @@
 #include "units/converters.h"
 
+#include "converters/dim_tag.h"
+
 namespace torvik::platform::core::units {
 
 void UnitConverter::AddTag(int (&result)[7], int const (&a)[7], int const (&b)[7]) {
@@ -15,12 +17,7 @@ void UnitConverter::SubtractTag(int (&result)[7], int const (&a)[7], int const (
 }
 
 bool UnitConverter::CheckTag(int const (&a)[7], int const (&b)[7]) {
-    for (int i = 0; i < kDimensionCount; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
+    return SameDimTag(a, b);
 }
 
 void UnitConverter::CopyTag(int (&dst)[7], int const (&src)[7]) {
