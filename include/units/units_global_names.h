@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <type_traits>
 
@@ -12,8 +13,35 @@ namespace torvik::platform::core::units {
 using lumo::IDesignPropertyUnits::teGroup;
 using lumo::IDesignPropertyUnits::teType;
 
-// Orders wide-string keys by content: code units compared as unsigned values of the whole
-// wchar_t, so that different strings never compare equal.
+// Orders wide strings by content: code units compared one by one as unsigned values of the
+// whole wchar_t, so that different strings never compare equal; a proper prefix is less.
+struct WideStringLess;
+
+// A name as a map key: the string and its first two code units, so that most comparisons of a
+// lookup decide without reading the string.
+class NameKey {
+public:
+    explicit NameKey(wchar_t const* name) noexcept : m_head(Head(name)), m_name(name) {}
+
+    wchar_t const* Name() const noexcept { return m_name; }
+
+private:
+    friend struct WideStringLess;
+    using CodeUnit = std::make_unsigned_t<wchar_t>;
+    static_assert(sizeof(CodeUnit) <= 4, "two code units must fit the head");
+
+    // The first code unit in the high half, the second in the low half, 0 past the end: heads
+    // order as their strings' first two code units do.
+    static std::uint64_t Head(wchar_t const* name) noexcept {
+        std::uint64_t const first = static_cast<CodeUnit>(name[0]);
+        std::uint64_t const second = first == 0 ? 0 : static_cast<CodeUnit>(name[1]);
+        return first << 32 | second;
+    }
+
+    std::uint64_t m_head;
+    wchar_t const* m_name;
+};
+
 struct WideStringLess {
     bool operator()(wchar_t const* a, wchar_t const* b) const noexcept {
         using CodeUnit = std::make_unsigned_t<wchar_t>;
@@ -30,6 +58,15 @@ struct WideStringLess {
                 return false;
             }
         }
+    }
+
+    bool operator()(NameKey const& a, NameKey const& b) const noexcept {
+        if (a.m_head != b.m_head) {
+            return a.m_head < b.m_head;
+        }
+        // Equal heads: both strings ended within two code units, or both go on past them.
+        bool const goOn = (a.m_head & 0xFFFFFFFFu) != 0;
+        return goOn && (*this)(a.m_name + 2, b.m_name + 2);
     }
 };
 
@@ -80,13 +117,13 @@ private:
     void LoadNumberFormats(NumberFormatRecord const* table);
     void Load(NameTables const& tables);
 
-    std::map<wchar_t const*, teType, WideStringLess> m_unitsByName;
+    std::map<NameKey, teType, WideStringLess> m_unitsByName;
     std::map<teType, wchar_t const*> m_unitNames;
-    std::map<wchar_t const*, teGroup, WideStringLess> m_groupsByName;
+    std::map<NameKey, teGroup, WideStringLess> m_groupsByName;
     std::map<teGroup, wchar_t const*> m_groupNames;
-    std::map<wchar_t const*, UnitSymbol, WideStringLess> m_symbolsByName;
+    std::map<NameKey, UnitSymbol, WideStringLess> m_symbolsByName;
     std::map<UnitSymbol, wchar_t const*> m_symbolNames;
-    std::map<wchar_t const*, NumberFormat, WideStringLess> m_formatsByName;
+    std::map<NameKey, NumberFormat, WideStringLess> m_formatsByName;
     std::map<NumberFormat, wchar_t const*> m_formatNames;
     std::map<unsigned int, std::size_t> m_unitCounts;
     std::map<unsigned int, std::size_t> m_symbolCounts;

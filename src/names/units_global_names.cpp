@@ -18,7 +18,7 @@ template <typename Map>
 typename Map::mapped_type FindName(Map const& map,
                                    wchar_t const* name,
                                    typename Map::mapped_type absent) {
-    return name == nullptr ? absent : Find(map, name, absent);
+    return name == nullptr ? absent : Find(map, NameKey(name), absent);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void UnitsGlobalNames::LoadGroups(GroupRecord const* table) {
     }
     for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
         GroupRecord const& record = table[i];
-        m_groupsByName.try_emplace(record.name, record.group);
+        m_groupsByName.try_emplace(NameKey(record.name), record.group);
         m_groupNames.try_emplace(record.group, record.name);
         m_unitCounts.try_emplace(static_cast<unsigned int>(record.group), record.unitCount);
     }
@@ -64,7 +64,7 @@ void UnitsGlobalNames::LoadUnits(UnitRecord const* table) {
     }
     for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
         UnitRecord const& record = table[i];
-        m_unitsByName.try_emplace(record.name, record.unit);
+        m_unitsByName.try_emplace(NameKey(record.name), record.unit);
         m_unitNames.try_emplace(record.unit, record.name);
         m_symbolCounts.try_emplace(static_cast<unsigned int>(record.unit), record.symbolCount);
     }
@@ -77,7 +77,7 @@ void UnitsGlobalNames::LoadSymbols(SymbolRecord const* table) {
     }
     for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
         SymbolRecord const& record = table[i];
-        m_symbolsByName.try_emplace(record.name, record.code);
+        m_symbolsByName.try_emplace(NameKey(record.name), record.code);
         m_symbolNames.try_emplace(record.code, record.name);
     }
     m_symbolsLoaded = !m_symbolsByName.empty();
@@ -89,7 +89,7 @@ void UnitsGlobalNames::LoadNumberFormats(NumberFormatRecord const* table) {
     }
     for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
         NumberFormatRecord const& record = table[i];
-        m_formatsByName.try_emplace(record.name, record.value);
+        m_formatsByName.try_emplace(NameKey(record.name), record.value);
         m_formatNames.try_emplace(record.value, record.name);
     }
     m_formatsLoaded = !m_formatsByName.empty();

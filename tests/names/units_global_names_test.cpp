@@ -275,11 +275,23 @@ TEST(UnitsGlobalNames, ComparesWholeCodeUnitsAsUnsigned) {
         {high, L"z", false},
         {L"z", lowest, true},
         {lowest, high, true},
+        // Keys decide by their first two code units, then by the rest of the strings.
+        {L"m", L"mm", true},
+        {L"mm", L"m", false},
+        {L"mm", L"mm", false},
+        {L"mm", L"mmm", true},
+        {L"mmm", L"mm", false},
+        {L"mum", L"mm", false},
+        {L"Meter", L"Metre", true},
+        {L"Meter", L"Meter", false},
+        {L"Me\U0001F600", L"Me\uF600", false},
+        {L"a\U0001F600", L"a\uF600", false},
     };
     WideStringLess const less;
     for (Row const& row : rows) {
         SCOPED_TRACE(Narrow(row.a) + " < " + Narrow(row.b));
         EXPECT_EQ(less(row.a, row.b), row.less);
+        EXPECT_EQ(less(NameKey(row.a), NameKey(row.b)), row.less);
     }
 
     GroupRecord const groups[] = {{L"\U0001F600", teGroup{0x1000}, 1}, {nullptr, teGroup{0}, 0}};
