@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "units/export.h"
 #include "units/types.h"
@@ -70,6 +74,99 @@ struct WideStringLess {
     }
 };
 
+// Map nodes of the names registry come from blocks that are released together when the map
+// goes: its maps are filled once and only ever grow, so their nodes lie side by side and carry
+// no per-node heap overhead. Every copy of an allocator shares its map's blocks.
+class NodeArena {
+public:
+    NodeArena() = default;
+    NodeArena(NodeArena const&) = delete;
+    NodeArena& operator=(NodeArena const&) = delete;
+    ~NodeArena() {
+        while (m_blocks != nullptr) {
+            Block* next = m_blocks->next;
+            ::operator delete(m_blocks);
+            m_blocks = next;
+        }
+    }
+
+    // Makes the next block hold `nodes` nodes, for a map whose size is known before it fills.
+    void Reserve(std::size_t nodes) noexcept { m_reserved = nodes; }
+
+    // Storage for one node of `size` bytes, aligned for pointers and 64-bit integers.
+    void* Allocate(std::size_t size) {
+        size = (size + kAlign - 1) / kAlign * kAlign;
+        if (m_left < size) {
+            // A reserved count sizes the next block; otherwise blocks double from 16 nodes.
+            if (m_reserved != 0) {
+                m_nodesPerBlock = m_reserved;
+                m_reserved = 0;
+            } else {
+                m_nodesPerBlock =
+                    m_blocks == nullptr ? 16 : std::min<std::size_t>(m_nodesPerBlock * 2, 1024);
+            }
+            std::size_t const bytes = kHeader + m_nodesPerBlock * size;
+            auto* block = static_cast<Block*>(::operator new(bytes));
+            block->next = m_blocks;
+            m_blocks = block;
+            m_next = reinterpret_cast<unsigned char*>(block) + kHeader;
+            m_left = bytes - kHeader;
+        }
+        void* node = m_next;
+        m_next += size;
+        m_left -= size;
+        return node;
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static constexpr std::size_t kAlign = alignof(std::uint64_t);
+    static constexpr std::size_t kHeader = (sizeof(Block) + kAlign - 1) / kAlign * kAlign;
+
+    Block* m_blocks = nullptr;
+    unsigned char* m_next = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_nodesPerBlock = 0;
+    std::size_t m_reserved = 0;
+};
+
+template <typename T>
+class NodeAllocator {
+public:
+    using value_type = T;
+
+    NodeAllocator() : m_arena(std::make_shared<NodeArena>()) {}
+    template <typename U>
+    NodeAllocator(NodeAllocator<U> const& other) noexcept : m_arena(other.m_arena) {}
+
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= alignof(std::uint64_t), "map nodes hold pointers and integers");
+        return static_cast<T*>(m_arena->Allocate(n * sizeof(T)));
+    }
+    void deallocate(T*, std::size_t) noexcept {}  // released with the arena
+    void Reserve(std::size_t nodes) const noexcept { m_arena->Reserve(nodes); }
+
+    template <typename U>
+    bool operator==(NodeAllocator<U> const& other) const noexcept {
+        return m_arena == other.m_arena;
+    }
+    template <typename U>
+    bool operator!=(NodeAllocator<U> const& other) const noexcept {
+        return m_arena != other.m_arena;
+    }
+
+private:
+    template <typename U>
+    friend class NodeAllocator;
+
+    std::shared_ptr<NodeArena> m_arena;
+};
+
+template <typename Key, typename Value, typename Less = std::less<Key>>
+using NameMap = std::map<Key, Value, Less, NodeAllocator<std::pair<Key const, Value>>>;
+
 struct GroupRecord;
 struct NumberFormatRecord;
 struct UnitRecord;
@@ -117,16 +214,16 @@ private:
     void LoadNumberFormats(NumberFormatRecord const* table);
     void Load(NameTables const& tables);
 
-    std::map<NameKey, teType, WideStringLess> m_unitsByName;
-    std::map<teType, wchar_t const*> m_unitNames;
-    std::map<NameKey, teGroup, WideStringLess> m_groupsByName;
-    std::map<teGroup, wchar_t const*> m_groupNames;
-    std::map<NameKey, UnitSymbol, WideStringLess> m_symbolsByName;
-    std::map<UnitSymbol, wchar_t const*> m_symbolNames;
-    std::map<NameKey, NumberFormat, WideStringLess> m_formatsByName;
-    std::map<NumberFormat, wchar_t const*> m_formatNames;
-    std::map<unsigned int, std::size_t> m_unitCounts;
-    std::map<unsigned int, std::size_t> m_symbolCounts;
+    NameMap<NameKey, teType, WideStringLess> m_unitsByName;
+    NameMap<teType, wchar_t const*> m_unitNames;
+    NameMap<NameKey, teGroup, WideStringLess> m_groupsByName;
+    NameMap<teGroup, wchar_t const*> m_groupNames;
+    NameMap<NameKey, UnitSymbol, WideStringLess> m_symbolsByName;
+    NameMap<UnitSymbol, wchar_t const*> m_symbolNames;
+    NameMap<NameKey, NumberFormat, WideStringLess> m_formatsByName;
+    NameMap<NumberFormat, wchar_t const*> m_formatNames;
+    NameMap<unsigned int, std::size_t> m_unitCounts;
+    NameMap<unsigned int, std::size_t> m_symbolCounts;
     bool m_groupsLoaded;
     bool m_unitsLoaded;
     bool m_symbolsLoaded;

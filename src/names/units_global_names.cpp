@@ -21,6 +21,22 @@ typename Map::mapped_type FindName(Map const& map,
     return name == nullptr ? absent : Find(map, NameKey(name), absent);
 }
 
+// The number of records before the null-name record.
+template <typename Record>
+std::size_t RecordCount(Record const* table) {
+    std::size_t count = 0;
+    while (table != nullptr && table[count].name != nullptr) {
+        ++count;
+    }
+    return count;
+}
+
+// Each map of a loader gets one node per record, in one block.
+template <typename... Maps>
+void ReserveNodes(std::size_t records, Maps&... maps) {
+    (maps.get_allocator().Reserve(records), ...);
+}
+
 }  // namespace
 
 NameTables BuiltInNameTables() noexcept {
@@ -49,6 +65,7 @@ void UnitsGlobalNames::LoadGroups(GroupRecord const* table) {
     if (m_groupsLoaded) {
         return;
     }
+    ReserveNodes(RecordCount(table), m_groupsByName, m_groupNames, m_unitCounts);
     for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
         GroupRecord const& record = table[i];
         m_groupsByName.try_emplace(NameKey(record.name), record.group);
@@ -62,6 +79,7 @@ void UnitsGlobalNames::LoadUnits(UnitRecord const* table) {
     if (m_unitsLoaded) {
         return;
     }
+    ReserveNodes(RecordCount(table), m_unitsByName, m_unitNames, m_symbolCounts);
     for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
         UnitRecord const& record = table[i];
         m_unitsByName.try_emplace(NameKey(record.name), record.unit);
@@ -75,6 +93,7 @@ void UnitsGlobalNames::LoadSymbols(SymbolRecord const* table) {
     if (m_symbolsLoaded) {
         return;
     }
+    ReserveNodes(RecordCount(table), m_symbolsByName, m_symbolNames);
     for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
         SymbolRecord const& record = table[i];
         m_symbolsByName.try_emplace(NameKey(record.name), record.code);
@@ -87,6 +106,7 @@ void UnitsGlobalNames::LoadNumberFormats(NumberFormatRecord const* table) {
     if (m_formatsLoaded) {
         return;
     }
+    ReserveNodes(RecordCount(table), m_formatsByName, m_formatNames);
     for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
         NumberFormatRecord const& record = table[i];
         m_formatsByName.try_emplace(NameKey(record.name), record.value);
