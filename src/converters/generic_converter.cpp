@@ -1,8 +1,22 @@
+#include <typeinfo>
+
 #include "units/converters.h"
 
 #include "converters/dim_tag.h"
 
 namespace torvik::platform::core::units {
+namespace {
+
+// The run-time class test of GetFactor: the exact class is the common case, and comparing
+// type_info is much cheaper than a cast; subclasses still pass through the cast.
+GenericConverter const* AsGeneric(UnitConverter const* other) {
+    if (other != nullptr && typeid(*other) == typeid(GenericConverter)) {
+        return static_cast<GenericConverter const*>(other);
+    }
+    return dynamic_cast<GenericConverter const*>(other);
+}
+
+}  // namespace
 
 GenericConverter::GenericConverter(double factor)
     : UnitConverter(0, 0, 0, 0, 0, 0, 0), m_factor(factor) {}
@@ -50,7 +64,7 @@ ErrorCode GenericConverter::ConvertFrom(double value, double& result, int const 
 }
 
 ErrorCode GenericConverter::GetFactor(UnitConverter const* other, double& factor) const {
-    auto const* generic = dynamic_cast<GenericConverter const*>(other);
+    auto const* generic = AsGeneric(other);
     if (generic == nullptr || !SameDimTag(generic->m_tag, m_tag)) {
         return ErrorCode::Failed;
     }

@@ -1,8 +1,22 @@
+#include <typeinfo>
+
 #include "units/converters.h"
 
 #include "converters/dim_tag.h"
 
 namespace torvik::platform::core::units {
+namespace {
+
+// The run-time class test of GetFactor: the exact class is the common case, and comparing
+// type_info is much cheaper than a cast; subclasses still pass through the cast.
+LinearConverter const* AsLinear(UnitConverter const* other) {
+    if (other != nullptr && typeid(*other) == typeid(LinearConverter)) {
+        return static_cast<LinearConverter const*>(other);
+    }
+    return dynamic_cast<LinearConverter const*>(other);
+}
+
+}  // namespace
 
 LinearConverter::LinearConverter(LinearConverter const& other) = default;
 
@@ -44,7 +58,7 @@ ErrorCode LinearConverter::ConvertFrom(double value, double& result, int const (
 }
 
 ErrorCode LinearConverter::GetFactor(UnitConverter const* other, double& factor) const {
-    auto const* linear = dynamic_cast<LinearConverter const*>(other);
+    auto const* linear = AsLinear(other);
     // A NaN offset compares unequal, so it never yields a plain factor.
     if (linear == nullptr || !SameDimTag(linear->m_tag, m_tag) || !(linear->m_offset == m_offset)) {
         return ErrorCode::Failed;
