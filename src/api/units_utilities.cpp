@@ -5,6 +5,8 @@
 #include "units/units_config.h"
 #include "units/units_global_names.h"
 
+#include "registry/copy_name.h"
+
 namespace torvik::platform::core::units {
 namespace {
 
@@ -43,15 +45,7 @@ ErrorCode FindByName(wchar_t const* name,
 }  // namespace
 
 ErrorCode UnitsUtilities::Copy(wchar_t const* source, wchar_t* buffer, std::size_t size) {
-    if (buffer == nullptr || source == nullptr) {
-        return ErrorCode::Failed;
-    }
-    std::size_t const length = std::wcslen(source);
-    if (size <= length) {
-        return ErrorCode::Failed;
-    }
-    std::wmemcpy(buffer, source, length + 1);
-    return ErrorCode::Success;
+    return CopyName(source, buffer, size);
 }
 
 ErrorCode UnitsUtilities::GetGlobalName(int id, wchar_t* buffer, std::size_t size) {

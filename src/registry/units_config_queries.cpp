@@ -2,6 +2,8 @@
 
 #include "units/units_config.h"
 
+#include "registry/copy_name.h"
+
 namespace torvik::platform::core::units {
 namespace {
 
@@ -37,16 +39,7 @@ ErrorCode UnitsConfig::GetGlobalName(int id, wchar_t* buffer, std::size_t size) 
     if (buffer == nullptr) {
         return ErrorCode::Failed;
     }
-    wchar_t const* name = GetGlobalName(id);
-    if (name == nullptr) {
-        return ErrorCode::Failed;
-    }
-    std::size_t const length = std::wcslen(name);
-    if (size <= length) {
-        return ErrorCode::Failed;
-    }
-    std::wmemcpy(buffer, name, length + 1);
-    return ErrorCode::Success;
+    return CopyName(GetGlobalName(id), buffer, size);
 }
 
 wchar_t const* UnitsConfig::GetGlobalName(NumberFormat format) const {
