@@ -10,6 +10,7 @@
 #include "units/units.h"
 
 #include "support/counting_allocator.h"
+#include "support/private_access.h"
 
 namespace units = torvik::platform::core::units;
 using lumo::IDesignPropertyUnits::teGroup;
@@ -21,17 +22,6 @@ using units::UnitsConfig;
 using units::UnitsConverter;
 using units::UnitsUtilities;
 using units::UnitSymbol;
-
-namespace torvik::platform::core::units {
-
-// Reaches the private Copy, which the library exports for the inline code of its headers.
-struct UnitsUtilitiesAccess {
-    static ErrorCode Copy(wchar_t const* source, wchar_t* buffer, std::size_t size) {
-        return UnitsUtilities::Copy(source, buffer, size);
-    }
-};
-
-}  // namespace torvik::platform::core::units
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "api_test_support.h"
 #include "registry/units_config_access.h"
+#include "support/private_access.h"
 
 namespace units = torvik::platform::core::units;
 using namespace api_test;
@@ -22,19 +23,6 @@ using units::UnitsConfigAccess;
 using units::UnitsConverter;
 using units::UnitsUtilities;
 using units::UnitSymbol;
-
-namespace torvik::platform::core::units {
-
-struct UnitsConverterAccess {
-    static ErrorCode ToUnit(double base, int const (&tag)[7], double& result, int toUnit) {
-        return UnitsConverter::Convert(base, tag, result, toUnit);
-    }
-    static ErrorCode FromUnit(double value, int fromUnit, double& result, int const (&tag)[7]) {
-        return UnitsConverter::Convert(value, fromUnit, result, tag);
-    }
-};
-
-}  // namespace torvik::platform::core::units
 
 namespace {
 

@@ -8,25 +8,12 @@
 #include "units/convert.h"
 
 #include "api_test_support.h"
+#include "support/private_access.h"
 
 namespace units = torvik::platform::core::units;
 using namespace api_test;
 using units::ErrorCode;
 using units::UnitsConverter;
-
-namespace torvik::platform::core::units {
-
-// Reaches the private tag forms, which the library exports for inline code of its headers.
-struct UnitsConverterAccess {
-    static ErrorCode ToUnit(double base, int const (&tag)[7], double& result, int toUnit) {
-        return UnitsConverter::Convert(base, tag, result, toUnit);
-    }
-    static ErrorCode FromUnit(double value, int fromUnit, double& result, int const (&tag)[7]) {
-        return UnitsConverter::Convert(value, fromUnit, result, tag);
-    }
-};
-
-}  // namespace torvik::platform::core::units
 
 using units::UnitsConverterAccess;
 

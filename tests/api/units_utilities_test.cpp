@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "api_test_support.h"
+#include "support/private_access.h"
 
 namespace units = torvik::platform::core::units;
 using namespace api_test;
@@ -15,17 +16,6 @@ using units::ErrorCode;
 using units::NumberFormat;
 using units::UnitsUtilities;
 using units::UnitSymbol;
-
-namespace torvik::platform::core::units {
-
-// Reaches the private Copy, which the library exports for inline code of its headers.
-struct UnitsUtilitiesAccess {
-    static ErrorCode Copy(wchar_t const* source, wchar_t* buffer, std::size_t size) {
-        return UnitsUtilities::Copy(source, buffer, size);
-    }
-};
-
-}  // namespace torvik::platform::core::units
 
 using units::UnitsUtilitiesAccess;
 
