@@ -6,7 +6,7 @@
 
 namespace torvik::platform::core::units {
 
-class UnitsConfig;
+class CatalogueBuilder;
 
 // The abstract converter of one unit: it carries the unit's dimension tag and brings values
 // to and from the coherent base value of that dimension (metres for lengths, kelvins for
@@ -83,8 +83,6 @@ private:
                                                 GenericConverter const& b);
     friend UNITS_API GenericConverter operator/(GenericConverter const& a,
                                                 GenericConverter const& b);
-    friend class UnitsConfig;  // the catalogue reads stored factors as operands
-
     double m_factor;
 };
 
@@ -110,7 +108,7 @@ public:
     LinearConverter* Clone() const override;
 
 private:
-    friend class UnitsConfig;  // the catalogue uses temperature scales as plain operands
+    friend class CatalogueBuilder;  // a scale's degree, without its zero, is an operand
 
     double m_factor;
     double m_offset;

@@ -71,6 +71,7 @@ public:
     UnitsConfig& operator=(UnitsConfig const&) = delete;
 
 private:
+    friend class CatalogueBuilder;  // fills the table and registers the groups' tags
     friend struct UnitsConfigAccess;
 
     // Throws std::bad_alloc when memory runs out, having released everything it built.
@@ -78,6 +79,7 @@ private:
     ~UnitsConfig();
 
     // Builds the catalogue: sizes the table, registers each group's tag, creates every unit.
+    // Always 0, and unread: running out of memory is the only failure, and it throws.
     int CreateConverters();
 
     // Records `group` for the tag {L, M, T, I, K, N, J}; a tag registered again maps to 0.

@@ -7,13 +7,8 @@
 namespace torvik::platform::core::units {
 
 int UnitsConfig::CreateConverters() {
-    m_converters.resize(kGroupCount);
-
-    // The registry is the one friend of the converters that may read a temperature scale's
-    // factor.
-    CatalogueBuilder build(*this, m_converters, [](LinearConverter const& scale) {
-        return GenericConverter(scale.m_factor, scale.GetDimTag());
-    });
+    CatalogueBuilder build(*this);
+    build.Groups(kGroupCount);
     CreateDimensionlessToVolume(build);
     CreateMassToCapacitance(build);
     CreateVelocityToVolumetricFlowRate(build);
