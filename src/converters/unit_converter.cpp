@@ -1,18 +1,41 @@
+#include <limits>
+
 #include "units/converters.h"
 
 #include "converters/dim_tag.h"
 
 namespace torvik::platform::core::units {
 
-void UnitConverter::AddTag(int (&result)[7], int const (&a)[7], int const (&b)[7]) {
+namespace {
+
+// Exponents may hold any int. Their sum is taken modulo 2^32, as unsigned arithmetic defines
+// it, and read back as two's complement: INT_MAX + 1 wraps to INT_MIN instead of being
+// undefined behaviour. The read-back avoids the implementation-defined narrowing of an unsigned
+// value above INT_MAX; compilers reduce it to nothing.
+int FromTwosComplement(unsigned int bits) {
+    constexpr auto kIntMax = static_cast<unsigned int>(std::numeric_limits<int>::max());
+    return bits <= kIntMax ? static_cast<int>(bits) : -static_cast<int>(~bits) - 1;
+}
+
+int WrappingAdd(int a, int b) {
+    return FromTwosComplement(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
+}
+
+int WrappingSubtract(int a, int b) {
+    return FromTwosComplement(static_cast<unsigned int>(a) - static_cast<unsigned int>(b));
+}
+
+}  // namespace
+
+void UnitConverter::AddTag(DimTag& result, DimTag const& a, DimTag const& b) {
     for (int i = 0; i < kDimensionCount; ++i) {
-        result[i] = a[i] + b[i];
+        result[i] = WrappingAdd(a[i], b[i]);
     }
 }
 
-void UnitConverter::SubtractTag(int (&result)[7], int const (&a)[7], int const (&b)[7]) {
+void UnitConverter::SubtractTag(DimTag& result, DimTag const& a, DimTag const& b) {
     for (int i = 0; i < kDimensionCount; ++i) {
-        result[i] = a[i] - b[i];
+        result[i] = WrappingSubtract(a[i], b[i]);
     }
 }
 

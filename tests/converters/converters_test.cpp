@@ -176,6 +176,36 @@ TEST(Operators, CombineTagsAndFactors) {
     EXPECT_EQ(factor, 1.0);
 }
 
+// Exponents add and subtract modulo 2^32, never as signed overflow: each column is one case,
+// run through both tag operations, the operators built on them, and an aliased result.
+TEST(TagArithmetic, WrapsAtTheIntExtremes) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    int const a[7] = {kMax, kMin, kMin, kMax, kMax, kMin, 0};
+    int const b[7] = {1, -1, 1, -1, kMax, kMin, kMin};
+    int const sum[7] = {kMin, kMax, kMin + 1, kMax - 1, -2, 0, kMin};
+    int const difference[7] = {kMax - 1, kMin + 1, kMax, kMin, 0, 0, kMin};
+
+    int result[7] = {};
+    UnitConverter::AddTag(result, a, b);
+    EXPECT_TRUE(UnitConverter::CheckTag(result, sum));
+    UnitConverter::SubtractTag(result, a, b);
+    EXPECT_TRUE(UnitConverter::CheckTag(result, difference));
+
+    GenericConverter const left(1.0, a);
+    GenericConverter const right(1.0, b);
+    EXPECT_TRUE(SameTag(left * right, sum));
+    EXPECT_TRUE(SameTag(left / right, difference));
+
+    int aliased[7] = {};
+    UnitConverter::CopyTag(aliased, a);
+    UnitConverter::AddTag(aliased, aliased, b);
+    EXPECT_TRUE(UnitConverter::CheckTag(aliased, sum));
+    UnitConverter::CopyTag(aliased, a);
+    UnitConverter::SubtractTag(aliased, aliased, b);
+    EXPECT_TRUE(UnitConverter::CheckTag(aliased, difference));
+}
+
 TEST(Operators, DivisionByZeroFactorFollowsIeeeArithmetic) {
     GenericConverter const infinite = kMeter / GenericConverter(0.0);
     double factor = 0.0;
