@@ -14,12 +14,12 @@ class CatalogueBuilder;
 class UNITS_API UnitConverter {
 public:
     // Tag arithmetic, one exponent at a time; the result may alias either operand.
-    static void AddTag(int (&result)[7], int const (&a)[7], int const (&b)[7]);
-    static void SubtractTag(int (&result)[7], int const (&a)[7], int const (&b)[7]);
-    static bool CheckTag(int const (&a)[7], int const (&b)[7]);
-    static void CopyTag(int (&dst)[7], int const (&src)[7]);
+    static void AddTag(DimTag& result, DimTag const& a, DimTag const& b);
+    static void SubtractTag(DimTag& result, DimTag const& a, DimTag const& b);
+    static bool CheckTag(DimTag const& a, DimTag const& b);
+    static void CopyTag(DimTag& dst, DimTag const& src);
 
-    explicit UnitConverter(int const (&tag)[7]);
+    explicit UnitConverter(DimTag const& tag);
     UnitConverter(int l, int m, int t, int i, int k, int n, int j);
     UnitConverter(UnitConverter const& other);
     UnitConverter& operator=(UnitConverter const& other);
@@ -27,7 +27,7 @@ public:
 
     // Brings a base value of dimension `tag` into this unit. IncompatibleUnits, with `result`
     // untouched, when `tag` is not this unit's tag.
-    virtual ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const = 0;
+    virtual ErrorCode ConvertTo(double value, DimTag const& tag, double& result) const = 0;
 
     // Brings a value in this unit into the unit of `target`. On IncompatibleUnits `result`
     // holds the base value of this unit's dimension; a null target is IncompatibleUnits too,
@@ -38,7 +38,7 @@ public:
 
     // Brings a value in this unit to the base value. IncompatibleUnits, with `result`
     // untouched, when `tag` is not this unit's tag.
-    virtual ErrorCode ConvertFrom(double value, double& result, int const (&tag)[7]) const = 0;
+    virtual ErrorCode ConvertFrom(double value, double& result, DimTag const& tag) const = 0;
 
     // The plain multiplier from this unit to `other`'s: value in other = value in this * factor.
     // Failed, with `factor` untouched, unless `other` is of this converter's class (or derived
@@ -49,17 +49,17 @@ public:
     virtual UnitConverter* Clone() const = 0;
 
     // The converter's own tag, valid as long as the converter lives.
-    int const (&GetDimTag() const)[7];
+    DimTag const& GetDimTag() const;
 
 protected:
-    int m_tag[7];
+    DimTag m_tag;
 };
 
 // A multiplying converter: base value = value * factor.
 class UNITS_API GenericConverter : public UnitConverter {
 public:
     explicit GenericConverter(double factor);
-    GenericConverter(double factor, int const (&tag)[7]);
+    GenericConverter(double factor, DimTag const& tag);
     GenericConverter(GenericConverter const& other);
     GenericConverter(GenericConverter&& other) noexcept;  // copies: the source keeps its values
 
@@ -72,9 +72,9 @@ public:
     GenericConverter& operator=(GenericConverter&& other) noexcept;
     ~GenericConverter() override;
 
-    ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const override;
+    ErrorCode ConvertTo(double value, DimTag const& tag, double& result) const override;
     ErrorCode ConvertFrom(double value, double& result, UnitConverter const* target) const override;
-    ErrorCode ConvertFrom(double value, double& result, int const (&tag)[7]) const override;
+    ErrorCode ConvertFrom(double value, double& result, DimTag const& tag) const override;
     ErrorCode GetFactor(UnitConverter const* other, double& factor) const override;
     GenericConverter* Clone() const override;
 
@@ -101,9 +101,9 @@ public:
     LinearConverter& operator=(LinearConverter&& other) noexcept;
     ~LinearConverter() override;
 
-    ErrorCode ConvertTo(double value, int const (&tag)[7], double& result) const override;
+    ErrorCode ConvertTo(double value, DimTag const& tag, double& result) const override;
     ErrorCode ConvertFrom(double value, double& result, UnitConverter const* target) const override;
-    ErrorCode ConvertFrom(double value, double& result, int const (&tag)[7]) const override;
+    ErrorCode ConvertFrom(double value, double& result, DimTag const& tag) const override;
     ErrorCode GetFactor(UnitConverter const* other, double& factor) const override;
     LinearConverter* Clone() const override;
 

@@ -16,7 +16,7 @@ class ConverterHolder;
 
 // A dimension tag as an ordered map key: lexicographic on the signed exponents, length first.
 struct DimTagKey {
-    explicit DimTagKey(int const (&tag)[7]) {
+    explicit DimTagKey(DimTag const& tag) {
         for (int i = 0; i < kDimensionCount; ++i) {
             m_tag[i] = tag[i];
         }
@@ -31,7 +31,7 @@ struct DimTagKey {
         return false;
     }
 
-    int m_tag[7];
+    DimTag m_tag;
 };
 
 // The process-wide units registry: one converter per built-in unit, the map from dimension
@@ -46,7 +46,7 @@ public:
     UNITS_API UnitConverter const* FindConverter(int id) const;
 
     // The group that alone registered `tag`, or 0 (no group, or several).
-    UNITS_API int FindUnitGroup(int const (&tag)[7]) const;
+    UNITS_API int FindUnitGroup(DimTag const& tag) const;
 
     // Copies the name of a group, unit or symbol id, with its terminator, into `buffer` of
     // `size` wide characters. Failed, with nothing written, for a null buffer, an id without a
@@ -85,10 +85,10 @@ private:
     // Records `group` for the tag {L, M, T, I, K, N, J}; a tag registered again maps to 0.
     template <int L, int M, int T, int I, int K, int N, int J>
     void RegisterUnitGroup(Quantity<L, M, T, I, K, N, J>, teGroup group) {
-        int const tag[7] = {L, M, T, I, K, N, J};
+        DimTag const tag = {L, M, T, I, K, N, J};
         RegisterTag(tag, group);
     }
-    void RegisterTag(int const (&tag)[7], int group);
+    void RegisterTag(DimTag const& tag, int group);
     void DeleteConverters() noexcept;
 
     std::vector<std::vector<ConverterHolder*>> m_converters;

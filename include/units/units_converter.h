@@ -59,7 +59,7 @@ private:
     // A coherent base value of dimension `tag` into `toUnit`. IncompatibleUnits, with `result`
     // untouched, when the unit has no converter or another tag.
     UNITS_API static ErrorCode Convert(double baseValue,
-                                       int const (&tag)[7],
+                                       DimTag const& tag,
                                        double& result,
                                        int toUnit);
     // A value in `fromUnit` to the coherent base value of dimension `tag`. IncompatibleUnits,
@@ -67,7 +67,7 @@ private:
     UNITS_API static ErrorCode Convert(double value,
                                        int fromUnit,
                                        double& result,
-                                       int const (&tag)[7]);
+                                       DimTag const& tag);
 
     int m_fromUnit;
     int m_toUnit;

@@ -3,15 +3,17 @@
 #include "units/converters.h"
 #include "units/units_config.h"
 
+#include "names/unit_id.h"
+
 namespace torvik::platform::core::units {
 namespace {
 
 bool SameUnit(int a, int b) {
-    return (a & kUnitTypeMask) == (b & kUnitTypeMask);
+    return unit_id::UnitPart(a) == unit_id::UnitPart(b);
 }
 
 bool IsUnitless(int id) {
-    return (id & kUnitTypeMask) == kUnitlessUnit;
+    return unit_id::UnitPart(id) == kUnitlessUnit;
 }
 
 bool PassesThrough(int a, int b) {
@@ -141,10 +143,7 @@ double UnitsConverter::Factor(int fromUnit, int toUnit) {
     return factor;
 }
 
-ErrorCode UnitsConverter::Convert(double baseValue,
-                                  int const (&tag)[7],
-                                  double& result,
-                                  int toUnit) {
+ErrorCode UnitsConverter::Convert(double baseValue, DimTag const& tag, double& result, int toUnit) {
     UnitConverter const* target = FindUnitConverter(toUnit);
     if (target == nullptr) {
         return ErrorCode::IncompatibleUnits;
@@ -152,7 +151,7 @@ ErrorCode UnitsConverter::Convert(double baseValue,
     return target->ConvertTo(baseValue, tag, result);
 }
 
-ErrorCode UnitsConverter::Convert(double value, int fromUnit, double& result, int const (&tag)[7]) {
+ErrorCode UnitsConverter::Convert(double value, int fromUnit, double& result, DimTag const& tag) {
     UnitConverter const* source = FindUnitConverter(fromUnit);
     if (source == nullptr) {
         return ErrorCode::IncompatibleUnits;

@@ -5,20 +5,11 @@
 #include "units/units_config.h"
 #include "units/units_global_names.h"
 
+#include "names/unit_id.h"
 #include "registry/copy_name.h"
 
 namespace torvik::platform::core::units {
 namespace {
-
-bool HasIndexBits(int id) {
-    return (id & kUnitIndexMask) != 0;
-}
-bool HasGroupBits(int id) {
-    return (id & kGroupMask) != 0;
-}
-bool HasSymbolBits(int id) {
-    return (id & kSymbolMask) != 0;
-}
 
 // The name is tested before the registry is taken: a null or empty name is the caller's fault
 // whatever state the library is in.
@@ -100,21 +91,21 @@ ErrorCode UnitsUtilities::GetUnitType(wchar_t const* name, teType& unit) {
 }
 
 ErrorCode UnitsUtilities::GetUnitGroup(teType unit, teGroup& group) {
-    if (!HasIndexBits(unit) || HasSymbolBits(unit)) {
+    if (!unit_id::IsUnitId(unit)) {
         return ErrorCode::Failed;
     }
-    group = static_cast<teGroup>(unit & kGroupMask);
-    return HasGroupBits(unit) ? ErrorCode::Success : ErrorCode::Failed;
+    group = static_cast<teGroup>(unit_id::GroupPart(unit));
+    return unit_id::HasGroup(unit) ? ErrorCode::Success : ErrorCode::Failed;
 }
 
 ErrorCode UnitsUtilities::GetUnitType(UnitSymbol symbol, teType& unit) {
     UnitsConfig const* config = UnitsConfig::GetInstance();
-    if (config == nullptr || !HasSymbolBits(symbol) ||
+    if (config == nullptr || !unit_id::HasSymbol(symbol) ||
         config->GetUnitsGlobalNames().symbolName(symbol) == nullptr) {
         return ErrorCode::Failed;
     }
-    unit = static_cast<teType>(symbol & kUnitTypeMask);
-    return HasIndexBits(symbol) ? ErrorCode::Success : ErrorCode::Failed;
+    unit = static_cast<teType>(unit_id::UnitPart(symbol));
+    return unit_id::HasIndex(symbol) ? ErrorCode::Success : ErrorCode::Failed;
 }
 
 std::size_t UnitsUtilities::GetUnitGroups(int* const ids) {
@@ -133,16 +124,16 @@ std::size_t UnitsUtilities::GetUnitSymbols(int unit, int* const ids) {
 }
 
 bool UnitsUtilities::IsGroup(int id) {
-    return HasGroupBits(id) && !HasIndexBits(id) && !HasSymbolBits(id);
+    return unit_id::IsGroupId(id);
 }
 
 bool UnitsUtilities::IsUnit(int id) {
-    return HasIndexBits(id) && !HasSymbolBits(id);
+    return unit_id::IsUnitId(id);
 }
 
 bool UnitsUtilities::IsUnitSymbol(int id) {
     UnitsConfig const* config = UnitsConfig::GetInstance();
-    return config != nullptr && HasSymbolBits(id) &&
+    return config != nullptr && unit_id::HasSymbol(id) &&
            config->GetUnitsGlobalNames().symbolName(static_cast<UnitSymbol>(id)) != nullptr;
 }
 

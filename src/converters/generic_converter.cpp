@@ -21,7 +21,7 @@ GenericConverter const* AsGeneric(UnitConverter const* other) {
 GenericConverter::GenericConverter(double factor)
     : UnitConverter(0, 0, 0, 0, 0, 0, 0), m_factor(factor) {}
 
-GenericConverter::GenericConverter(double factor, int const (&tag)[7])
+GenericConverter::GenericConverter(double factor, DimTag const& tag)
     : UnitConverter(tag), m_factor(factor) {}
 
 GenericConverter::GenericConverter(GenericConverter const& other) = default;
@@ -36,7 +36,7 @@ GenericConverter& GenericConverter::operator=(GenericConverter&& other) noexcept
 
 GenericConverter::~GenericConverter() = default;
 
-ErrorCode GenericConverter::ConvertTo(double value, int const (&tag)[7], double& result) const {
+ErrorCode GenericConverter::ConvertTo(double value, DimTag const& tag, double& result) const {
     if (!SameDimTag(tag, m_tag)) {
         return ErrorCode::IncompatibleUnits;
     }
@@ -55,7 +55,7 @@ ErrorCode GenericConverter::ConvertFrom(double value,
     return target->ConvertTo(result, m_tag, result);
 }
 
-ErrorCode GenericConverter::ConvertFrom(double value, double& result, int const (&tag)[7]) const {
+ErrorCode GenericConverter::ConvertFrom(double value, double& result, DimTag const& tag) const {
     if (!SameDimTag(tag, m_tag)) {
         return ErrorCode::IncompatibleUnits;
     }

@@ -30,7 +30,7 @@ LinearConverter& LinearConverter::operator=(LinearConverter&& other) noexcept {
 
 LinearConverter::~LinearConverter() = default;
 
-ErrorCode LinearConverter::ConvertTo(double value, int const (&tag)[7], double& result) const {
+ErrorCode LinearConverter::ConvertTo(double value, DimTag const& tag, double& result) const {
     if (!SameDimTag(tag, m_tag)) {
         return ErrorCode::IncompatibleUnits;
     }
@@ -49,7 +49,7 @@ ErrorCode LinearConverter::ConvertFrom(double value,
     return target->ConvertTo(result, m_tag, result);
 }
 
-ErrorCode LinearConverter::ConvertFrom(double value, double& result, int const (&tag)[7]) const {
+ErrorCode LinearConverter::ConvertFrom(double value, double& result, DimTag const& tag) const {
     if (!SameDimTag(tag, m_tag)) {
         return ErrorCode::IncompatibleUnits;
     }

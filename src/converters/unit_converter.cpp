@@ -39,17 +39,17 @@ void UnitConverter::SubtractTag(DimTag& result, DimTag const& a, DimTag const& b
     }
 }
 
-bool UnitConverter::CheckTag(int const (&a)[7], int const (&b)[7]) {
+bool UnitConverter::CheckTag(DimTag const& a, DimTag const& b) {
     return SameDimTag(a, b);
 }
 
-void UnitConverter::CopyTag(int (&dst)[7], int const (&src)[7]) {
+void UnitConverter::CopyTag(DimTag& dst, DimTag const& src) {
     for (int i = 0; i < kDimensionCount; ++i) {
         dst[i] = src[i];
     }
 }
 
-UnitConverter::UnitConverter(int const (&tag)[7]) : m_tag{} {
+UnitConverter::UnitConverter(DimTag const& tag) : m_tag{} {
     CopyTag(m_tag, tag);
 }
 
@@ -67,7 +67,7 @@ UnitConverter& UnitConverter::operator=(UnitConverter const& other) {
 
 UnitConverter::~UnitConverter() = default;
 
-int const (&UnitConverter::GetDimTag() const)[7] {
+DimTag const& UnitConverter::GetDimTag() const {
     return m_tag;
 }
 

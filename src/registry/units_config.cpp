@@ -1,5 +1,6 @@
 #include "units/units_config.h"
 
+#include "names/unit_id.h"
 #include "registry/converter_holder.h"
 
 namespace torvik::platform::core::units {
@@ -27,27 +28,26 @@ void UnitsConfig::DeleteConverters() noexcept {
 }
 
 UnitConverter const* UnitsConfig::FindConverter(int id) const {
-    auto const bits = static_cast<unsigned int>(id);
-    unsigned int const row = ((bits >> kGroupShift) & 0xFFu) - 1u;
+    unsigned int const row = unit_id::GroupRow(id);
     if (row >= m_converters.size()) {
         return nullptr;
     }
     auto const& cells = m_converters[row];
-    unsigned int const cell = (bits & static_cast<unsigned int>(kUnitIndexMask)) - 1u;
+    unsigned int const cell = unit_id::UnitCell(id);
     if (cell >= cells.size() || cells[cell] == nullptr) {
         return nullptr;
     }
     return cells[cell]->m_converter;
 }
 
-void UnitsConfig::RegisterTag(int const (&tag)[7], int group) {
+void UnitsConfig::RegisterTag(DimTag const& tag, int group) {
     auto const [entry, inserted] = m_groupsByTag.emplace(DimTagKey(tag), group);
     if (!inserted) {
         entry->second = 0;  // shared by several groups: names none of them
     }
 }
 
-int UnitsConfig::FindUnitGroup(int const (&tag)[7]) const {
+int UnitsConfig::FindUnitGroup(DimTag const& tag) const {
     auto const entry = m_groupsByTag.find(DimTagKey(tag));
     return entry == m_groupsByTag.end() ? 0 : entry->second;
 }

@@ -2,6 +2,7 @@
 
 #include "units/units_config.h"
 
+#include "names/unit_id.h"
 #include "registry/copy_name.h"
 
 namespace torvik::platform::core::units {
@@ -12,10 +13,10 @@ enum class IdClass { Group, Unit, Symbol };
 // Every id falls into exactly one class; bits 28-31 take no part. An id whose bits 0-27 are
 // all zero is a symbol id, so it never reaches the group or unit tables.
 IdClass Classify(int id) {
-    if ((id & kGroupMask) != 0 && (id & (kSymbolMask | kUnitIndexMask)) == 0) {
+    if (unit_id::IsGroupId(id)) {
         return IdClass::Group;
     }
-    if ((id & kUnitIndexMask) != 0 && (id & kSymbolMask) == 0) {
+    if (unit_id::IsUnitId(id)) {
         return IdClass::Unit;
     }
     return IdClass::Symbol;
@@ -59,7 +60,7 @@ std::size_t UnitsConfig::GetUnitGroups(int* const ids) const {
     // The groups are numbered 1..73 without gaps, so their ids need no lookup.
     if (ids != nullptr) {
         for (int i = 0; i < kGroupCount; ++i) {
-            ids[i] = (i + 1) << kGroupShift;
+            ids[i] = unit_id::GroupId(i + 1);
         }
     }
     return static_cast<std::size_t>(kGroupCount);
@@ -79,9 +80,8 @@ std::size_t UnitsConfig::GetUnitTypes(int group, int* const ids) const {
 std::size_t UnitsConfig::GetUnitSymbols(int unit, int* const ids) const {
     std::size_t const count = m_names.symbolCount(static_cast<teType>(unit));
     if (ids != nullptr) {
-        auto const bits = static_cast<unsigned int>(unit);
         for (std::size_t i = 0; i < count; ++i) {
-            ids[i] = static_cast<int>(bits | (static_cast<unsigned int>(i + 1) << kSymbolShift));
+            ids[i] = unit_id::SymbolCode(unit, static_cast<int>(i + 1));
         }
     }
     return count;
