@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -23,8 +24,20 @@ struct UnitsConfigAccess {
 
     static void Destroy(UnitsConfig* config) noexcept { config->~UnitsConfig(); }
 
+    static void Delete(UnitsConfig* config) noexcept {
+        if (config != nullptr) {
+            Destroy(config);
+            ::operator delete(config);
+        }
+    }
+
+    struct Deleter {
+        void operator()(UnitsConfig* config) const noexcept { Delete(config); }
+    };
+    using Owned = std::unique_ptr<UnitsConfig, Deleter>;
+
     // A registry on the heap, or null when memory ran out.
-    static UnitsConfig* Create() noexcept {
+    static Owned Create() noexcept {
         void* storage = ::operator new(sizeof(UnitsConfig), std::nothrow);
         if (storage == nullptr) {
             return nullptr;
@@ -33,14 +46,7 @@ struct UnitsConfigAccess {
         if (config == nullptr) {
             ::operator delete(storage);
         }
-        return config;
-    }
-
-    static void Delete(UnitsConfig* config) noexcept {
-        if (config != nullptr) {
-            Destroy(config);
-            ::operator delete(config);
-        }
+        return Owned(config);
     }
 
     // Makes `config` the registry that GetInstance returns and gives back the previous one,

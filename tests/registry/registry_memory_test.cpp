@@ -13,9 +13,8 @@ using units::UnitsConfig;
 using units::UnitsConfigAccess;
 
 TEST(RegistryMemory, TeardownFreesEveryBlockOfTheBuild) {
-    UnitsConfig* config = nullptr;
     units_test::Arm();
-    config = UnitsConfigAccess::Create();
+    auto config = UnitsConfigAccess::Create();
     auto const built = units_test::Disarm();
     ASSERT_NE(config, nullptr);
     // 807 holders and 807 converters at the least.
@@ -24,31 +23,27 @@ TEST(RegistryMemory, TeardownFreesEveryBlockOfTheBuild) {
               << " allocations, " << built.bytes << " bytes allocated)\n";
 
     // Count the teardown together with a fresh build so that its frees are of counted blocks.
-    auto const cycle =
-        units_test::Count([] { UnitsConfigAccess::Delete(UnitsConfigAccess::Create()); });
+    auto const cycle = units_test::Count([] { UnitsConfigAccess::Create().reset(); });
     EXPECT_EQ(cycle.allocations, built.allocations);
     EXPECT_EQ(cycle.frees, cycle.allocations);
     EXPECT_EQ(cycle.live, 0);
-    UnitsConfigAccess::Delete(config);
 }
 
 TEST(RegistryMemory, OutOfMemoryAtAnyAllocationLeavesNoRegistryAndNoLeak) {
-    auto const full =
-        units_test::Count([] { UnitsConfigAccess::Delete(UnitsConfigAccess::Create()); });
+    auto const full = units_test::Count([] { UnitsConfigAccess::Create().reset(); });
     ASSERT_GT(full.allocations, 0u);
     for (std::size_t n = 1; n <= full.allocations; ++n) {
         units_test::Arm(n);
-        UnitsConfig* config = UnitsConfigAccess::Create();
+        auto config = UnitsConfigAccess::Create();
         auto const stats = units_test::Disarm();
         ASSERT_TRUE(units_test::FailureInjected()) << "allocation " << n;
         ASSERT_EQ(config, nullptr) << "allocation " << n;
         ASSERT_EQ(stats.live, 0) << "allocation " << n << " leaked";
     }
-    UnitsConfig* config = UnitsConfigAccess::Create();
+    auto const config = UnitsConfigAccess::Create();
     ASSERT_NE(config, nullptr);
     EXPECT_NE(config->FindConverter(0x2001), nullptr);
     EXPECT_EQ(UnitsConfigAccess::Converters(*config).size(), 73u);
-    UnitsConfigAccess::Delete(config);
     std::cout << "failed each of the " << full.allocations << " allocations of a build\n";
 }
 

@@ -4,6 +4,7 @@
 
 #include "units/units_config.h"
 
+#include "names/unit_id.h"
 #include "registry/converter_holder.h"
 #include "registry/units_config_access.h"
 
@@ -24,7 +25,7 @@ UnitsConfig const& Registry() {
 
 // The unit count of group row r, as the names registry records it.
 int UnitCount(int r) {
-    auto const group = teGroup{(r + 1) << units::kGroupShift};
+    auto const group = teGroup{units::unit_id::GroupId(r + 1)};
     return static_cast<int>(Registry().GetUnitsGlobalNames().unitCount(group));
 }
 
@@ -54,7 +55,7 @@ TEST(FindConverter, FindsEveryUnitAsADistinctConverter) {
     std::set<units::UnitConverter const*> seen;
     for (int r = 0; r < units::kGroupCount; ++r) {
         for (int index = 1; index <= UnitCount(r); ++index) {
-            int const id = ((r + 1) << units::kGroupShift) | index;
+            int const id = units::unit_id::GroupId(r + 1) | index;
             SCOPED_TRACE(id);
             auto const* converter = Registry().FindConverter(id);
             ASSERT_NE(converter, nullptr);
@@ -86,10 +87,10 @@ TEST(FindConverter, ReturnsNullOutsideTheTable) {
 }
 
 TEST(DimTagKey, OrdersLexicographicallyBySignedExponents) {
-    int const zero[7] = {};
-    int const negativeLength[7] = {-1, 5, 5, 5, 5, 5, 5};
-    int const negativeLuminous[7] = {0, 0, 0, 0, 0, 0, -1};
-    int const length[7] = {1, 0, 0, 0, 0, 0, 0};
+    units::DimTag const zero = {};
+    units::DimTag const negativeLength = {-1, 5, 5, 5, 5, 5, 5};
+    units::DimTag const negativeLuminous = {0, 0, 0, 0, 0, 0, -1};
+    units::DimTag const length = {1, 0, 0, 0, 0, 0, 0};
     EXPECT_TRUE(DimTagKey(negativeLength) < DimTagKey(zero));
     EXPECT_FALSE(DimTagKey(zero) < DimTagKey(negativeLength));
     EXPECT_TRUE(DimTagKey(negativeLuminous) < DimTagKey(zero));
@@ -98,10 +99,10 @@ TEST(DimTagKey, OrdersLexicographicallyBySignedExponents) {
 }
 
 TEST(RegisterUnitGroup, FirstRegistrationNamesTheGroupAndLaterOnesLeaveZero) {
-    UnitsConfig* config = UnitsConfigAccess::Create();
+    auto const config = UnitsConfigAccess::Create();
     ASSERT_NE(config, nullptr);
-    int const tag[7] = {4, 0, 0, 0, 0, 0, 0};
-    int const other[7] = {0, 0, 0, 0, 0, 0, 9};
+    units::DimTag const tag = {4, 0, 0, 0, 0, 0, 0};
+    units::DimTag const other = {0, 0, 0, 0, 0, 0, 9};
     std::size_t const before = UnitsConfigAccess::GroupsByTag(*config).size();
     EXPECT_EQ(config->FindUnitGroup(tag), 0);
 
@@ -119,5 +120,4 @@ TEST(RegisterUnitGroup, FirstRegistrationNamesTheGroupAndLaterOnesLeaveZero) {
     EXPECT_EQ(config->FindUnitGroup(tag), 0);
     EXPECT_EQ(config->FindUnitGroup(other), 0x4C000);
     EXPECT_EQ(UnitsConfigAccess::GroupsByTag(*config).size(), before + 2);
-    UnitsConfigAccess::Delete(config);
 }
