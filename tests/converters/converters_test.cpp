@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace units = torvik::platform::core::units;
+using units::DimTag;
 using units::ErrorCode;
 using units::GenericConverter;
 using units::LinearConverter;
@@ -15,9 +16,9 @@ using units::UnitConverter;
 
 namespace {
 
-int const kLength[7] = {1, 0, 0, 0, 0, 0, 0};
-int const kMass[7] = {0, 1, 0, 0, 0, 0, 0};
-int const kNone[7] = {};
+DimTag const kLength = {1, 0, 0, 0, 0, 0, 0};
+DimTag const kMass = {0, 1, 0, 0, 0, 0, 0};
+DimTag const kNone = {};
 
 using Kelvin = Quantity<0, 0, 0, 0, 1, 0, 0>;
 
@@ -27,7 +28,7 @@ LinearConverter const kCelsius(Kelvin(1.0), Kelvin(273.15));
 LinearConverter const kFahrenheit(Kelvin(0.5555555555555556), Kelvin(255.3722222222222));
 GenericConverter const kKelvin(Kelvin(1.0));
 
-bool SameTag(UnitConverter const& c, int const (&tag)[7]) {
+bool SameTag(UnitConverter const& c, DimTag const& tag) {
     return UnitConverter::CheckTag(c.GetDimTag(), tag);
 }
 
@@ -152,11 +153,11 @@ TEST(GenericConverter, ZeroFactorFollowsIeeeArithmetic) {
 
 TEST(Operators, CombineTagsAndFactors) {
     GenericConverter const area = kMeter * kMeter;
-    int const kArea[7] = {2, 0, 0, 0, 0, 0, 0};
+    DimTag const kArea = {2, 0, 0, 0, 0, 0, 0};
     EXPECT_TRUE(SameTag(area, kArea));
 
     GenericConverter const second(Quantity<0, 0, 1, 0, 0, 0, 0>(1.0));
-    int const kVelocity[7] = {1, 0, -1, 0, 0, 0, 0};
+    DimTag const kVelocity = {1, 0, -1, 0, 0, 0, 0};
     EXPECT_TRUE(SameTag(kMeter / second, kVelocity));
 
     GenericConverter const inch = kFoot / GenericConverter(12);
@@ -181,12 +182,12 @@ TEST(Operators, CombineTagsAndFactors) {
 TEST(TagArithmetic, WrapsAtTheIntExtremes) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    int const a[7] = {kMax, kMin, kMin, kMax, kMax, kMin, 0};
-    int const b[7] = {1, -1, 1, -1, kMax, kMin, kMin};
-    int const sum[7] = {kMin, kMax, kMin + 1, kMax - 1, -2, 0, kMin};
-    int const difference[7] = {kMax - 1, kMin + 1, kMax, kMin, 0, 0, kMin};
+    DimTag const a = {kMax, kMin, kMin, kMax, kMax, kMin, 0};
+    DimTag const b = {1, -1, 1, -1, kMax, kMin, kMin};
+    DimTag const sum = {kMin, kMax, kMin + 1, kMax - 1, -2, 0, kMin};
+    DimTag const difference = {kMax - 1, kMin + 1, kMax, kMin, 0, 0, kMin};
 
-    int result[7] = {};
+    DimTag result = {};
     UnitConverter::AddTag(result, a, b);
     EXPECT_TRUE(UnitConverter::CheckTag(result, sum));
     UnitConverter::SubtractTag(result, a, b);
@@ -197,7 +198,7 @@ TEST(TagArithmetic, WrapsAtTheIntExtremes) {
     EXPECT_TRUE(SameTag(left * right, sum));
     EXPECT_TRUE(SameTag(left / right, difference));
 
-    int aliased[7] = {};
+    DimTag aliased = {};
     UnitConverter::CopyTag(aliased, a);
     UnitConverter::AddTag(aliased, aliased, b);
     EXPECT_TRUE(UnitConverter::CheckTag(aliased, sum));
