@@ -135,8 +135,9 @@ void CreateMassFlowRateToSpecificHeatOfVaporization(CatalogueBuilder& build) {
     auto const& Watt = UNIT(0x1D001, Joule / Second);
     auto const& Horsepower_Metric =
         UNIT(0x1D002, ((GenericConverter(75) * Meter) * KilogramForce) / Second);
+    // 75 kilopond (kilogram-force) metres per second, the same factor as Horsepower_Metric.
     auto const& Horsepower_European_Electrical =
-        UNIT(0x1D003, ((GenericConverter(75) * Kilopound) * Meter) / Second);
+        UNIT(0x1D003, ((GenericConverter(75) * KilogramForce) * Meter) / Second);
     auto const& Horsepower_Imperial_Mechanical =
         UNIT(0x1D004, ((GenericConverter(550) * Foot) * PoundForce) / Second);
     auto const& Horsepower_Imperial_Electrical = UNIT(0x1D005, GenericConverter(746) * Watt);

@@ -91,7 +91,8 @@ void CreateMassToCapacitance(CatalogueBuilder& build) {
     auto const& Year_Julian = UNIT(0x2C020, GenericConverter(365.25) * Day);
     auto const& SiderealYear = UNIT(0x2C021, GenericConverter(365.256363) * Day);
     auto const& TropicalYear = UNIT(0x2C022, GenericConverter(365.24219) * Day);
-    auto const& Annum = UNIT(0x2C023, GenericConverter(86400) * Second);
+    // The Julian year, the annum of astronomy: the same construction as Year_Julian.
+    auto const& Annum = UNIT(0x2C023, GenericConverter(365.25) * Day);
     auto const& Decade = UNIT(0x2C024, GenericConverter(3650) * Day);
     auto const& Century = UNIT(0x2C025, GenericConverter(36500) * Day);
     auto const& Century_Julian = UNIT(0x2C026, GenericConverter(36525) * Day);

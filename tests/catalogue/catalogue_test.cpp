@@ -160,6 +160,31 @@ TEST(Catalogue, TagMapNamesOnlyGroupsWithATagOfTheirOwn) {
     EXPECT_EQ(Registry().FindUnitGroup(Converter(0x1B001).GetDimTag()), 0x1B000);  // Tesla
 }
 
+// Two units that are other names of one definition carry the very same double.
+TEST(Catalogue, UnitsBuiltAsAnotherUnitShareItsFactor) {
+    struct Pair {
+        char const* name;
+        int unit;
+        int twin;
+    };
+    Pair const pairs[] = {
+        {"Annum and Year_Julian", 0x2C023, 0x2C020},
+        {"Horsepower_European_Electrical and Horsepower_Metric", 0x1D003, 0x1D002},
+    };
+    for (auto const& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        UnitConverter const& unit = Converter(pair.unit);
+        UnitConverter const& twin = Converter(pair.twin);
+        GenericConverter const coherent(1.0, unit.GetDimTag());
+        double unitFactor = -1.0;
+        double twinFactor = -2.0;
+        ASSERT_EQ(unit.GetFactor(&coherent, unitFactor), ErrorCode::Success);
+        ASSERT_EQ(twin.GetFactor(&coherent, twinFactor), ErrorCode::Success);
+        EXPECT_EQ(Bits(unitFactor), Bits(twinFactor));
+        EXPECT_TRUE(SameTag(unit.GetDimTag(), twin.GetDimTag()));
+    }
+}
+
 TEST(Catalogue, ConvertsReferenceValues) {
     for (auto const& c : catalogue_test::kConversions) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
