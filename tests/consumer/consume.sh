@@ -1,28 +1,51 @@
 #!/usr/bin/env bash
-#   consume.sh <build-dir> <this-dir> <cmake> <c-compiler>
+# Installs the library into a build-local prefix and builds the README's two examples against
+# it in the README's words: the C++ one with find_package, the C one with pkg-config and a run
+# path. Both must run from that prefix with no LD_LIBRARY_PATH.
+#   consume.sh <build-dir> <this-dir> <examples-dir> <cmake> <c-compiler>
 set -euo pipefail
 build=$1
 here=$2
-cmake=$3
-cc=$4
+examples=$3
+cmake=$4
+cc=$5
 work=$build/consumer
 rm -rf "$work"
 prefix=$work/prefix
+unset LD_LIBRARY_PATH
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-# C++, through the CMake package.
-"$cmake" -S "$here/cpp" -B "$work/cpp" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
-"$cmake" --build "$work/cpp" >/dev/null
-out=$("$work/cpp/consumer")
-echo "C++ consumer: $out"
-[ "$out" = "1 ft = 12 in" ]
+# The program must load the installed library, not the one in the build folder.
+loads_from_prefix() { # loads_from_prefix <program>
+    local lib
+    lib=$(ldd "$1" | awk '$1 ~ /^libunits\.so/ { print $3 }')
+    case $lib in
+    "$prefix"/*) ;;
+    *)
+        echo "$1 loads libunits from '$lib', not from $prefix" >&2
+        return 1
+        ;;
+    esac
+}
 
-# C, through pkg-config.
-libdir=$(dirname "$(find "$prefix" -name units.pc)")
-export PKG_CONFIG_PATH=$libdir
-"$cc" -std=c11 -Wall -Wextra -Werror -o "$work/c-consumer" "$here/c/consumer.c" \
-    $(pkg-config --cflags --libs units)
-out=$(LD_LIBRARY_PATH="$(pkg-config --variable=libdir units)" "$work/c-consumer")
+# C++, through the CMake package.
+"$cmake" -S "$here/cpp" -B "$work/cpp" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DUNITS_EXAMPLES="$examples" -DCMAKE_BUILD_TYPE=Release >/dev/null
+"$cmake" --build "$work/cpp" >/dev/null
+loads_from_prefix "$work/cpp/feet_to_inches"
+out=$("$work/cpp/feet_to_inches")
+echo "C++ consumer: $out"
+[ "$out" = "1.5 ft = 18 in" ]
+
+# C, through pkg-config, with the run path from pkg-config's libdir.
+PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name units.pc)")
+export PKG_CONFIG_PATH
+cd "$work"
+# shellcheck disable=SC2046  # pkg-config's flags are words of their own
+"$cc" -o meters_to_kilometers "$examples/meters_to_kilometers.c" $(pkg-config --cflags --libs units) \
+    -Wl,-rpath,"$(pkg-config --variable=libdir units)"
+loads_from_prefix ./meters_to_kilometers
+out=$(./meters_to_kilometers)
 echo "C consumer: $out"
-[ "$out" = "2.5 m = 0.0025 km" ]
+[ "$out" = "status 0: 2.5 m = 0.0025 km" ]
