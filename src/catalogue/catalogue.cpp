@@ -9,10 +9,10 @@ namespace torvik::platform::core::units {
 int UnitsConfig::CreateConverters() {
     CatalogueBuilder build(*this);
     build.Groups(kGroupCount);
-    CreateDimensionlessToVolume(build);
-    CreateMassToCapacitance(build);
-    CreateVelocityToVolumetricFlowRate(build);
-    CreateMassFlowRateToSpecificHeatOfVaporization(build);
+    CreateGeometry(build);
+    CreateBaseAndElectric(build);
+    CreateMechanicsAndStorage(build);
+    CreateDerivedQuantities(build);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "units/units_config.h"
 
 #include "names/unit_id.h"
+#include "names/unit_ids.h"
 #include "registry/converter_holder.h"
 
 namespace torvik::platform::core::units {
@@ -27,12 +28,15 @@ public:
     // Sizes the table to every group, each row empty until its group is built.
     void Groups(std::size_t count) { m_config.m_converters.resize(count); }
 
-    // Sizes the group's row, its cells null until their units are stored, and registers the
-    // group's dimension tag.
+    // Sizes the group's row to the unit count of the group table, its cells null until their
+    // units are stored, and registers the group's dimension tag. The names registry is loaded
+    // before the catalogue, so the row has the units that the registry lists for the group.
     template <int L, int M, int T, int I, int K, int N, int J>
-    void Group(teGroup group, std::size_t units, Quantity<L, M, T, I, K, N, J> tag) {
-        m_config.m_converters[unit_id::GroupRow(group)].resize(units);
-        m_config.RegisterUnitGroup(tag, group);
+    void Group(int group, Quantity<L, M, T, I, K, N, J> tag) {
+        teGroup const id{group};
+        m_config.m_converters[unit_id::GroupRow(id)].resize(
+            m_config.GetUnitsGlobalNames().unitCount(id));
+        m_config.RegisterUnitGroup(tag, id);
     }
 
     // Puts a new unit's holder into the cell of its id and hands back the stored converter,
@@ -62,10 +66,31 @@ private:
     UnitsConfig& m_config;
 };
 
+// The notation of the group blocks, which use a CatalogueBuilder named `build`. Each statement
+// declares a local named after its unit, so that a block reads like its definition table and a
+// unit names its operands; the id comes from that name, so the compiler ties the two. Each unit
+// keeps exactly the operands, nesting and numbers of its definition: every operation rounds
+// once, so regrouping one would change its factor's last bits. Most units are no other unit's
+// operand, hence [[maybe_unused]].
+//
+// UNIT(Name, construction): stores a GenericConverter built from the expression.
+// SCALE(Name, factor, offset): stores a temperature scale, a LinearConverter.
+// OPERAND(Name), SCALE_OPERAND(Name): the stored converter of a unit of an earlier block.
+#define UNIT(Name, construction)                                       \
+    [[maybe_unused]] auto const& Name = build.Store<GenericConverter>( \
+        unit_ids::Name, new ConverterHolder(new GenericConverter(construction)))
+#define SCALE(Name, factor, offset)                                                    \
+    [[maybe_unused]] auto const& Name = build.Store<LinearConverter>(                  \
+        unit_ids::Name,                                                                \
+        new ConverterHolder(new LinearConverter(Quantity<0, 0, 0, 0, 1, 0, 0>(factor), \
+                                                Quantity<0, 0, 0, 0, 1, 0, 0>(offset))))
+#define OPERAND(Name) auto const& Name = build.Unit(unit_ids::Name)
+#define SCALE_OPERAND(Name) auto const& Name = build.Unit<LinearConverter>(unit_ids::Name)
+
 // The group blocks, in the order in which they must run: each uses units of the earlier ones.
-void CreateDimensionlessToVolume(CatalogueBuilder& build);
-void CreateMassToCapacitance(CatalogueBuilder& build);
-void CreateVelocityToVolumetricFlowRate(CatalogueBuilder& build);
-void CreateMassFlowRateToSpecificHeatOfVaporization(CatalogueBuilder& build);
+void CreateGeometry(CatalogueBuilder& build);
+void CreateBaseAndElectric(CatalogueBuilder& build);
+void CreateMechanicsAndStorage(CatalogueBuilder& build);
+void CreateDerivedQuantities(CatalogueBuilder& build);
 
 }  // namespace torvik::platform::core::units

@@ -16,10 +16,12 @@
 #include "units/units_config.h"
 
 #include "catalogue_expectations.h"
+#include "names/unit_id.h"
 #include "registry/converter_holder.h"
 #include "registry/units_config_access.h"
 
 namespace units = torvik::platform::core::units;
+using units::DimTag;
 using units::ErrorCode;
 using units::GenericConverter;
 using units::LinearConverter;
@@ -29,8 +31,6 @@ using units::UnitsConfig;
 using units::UnitsConfigAccess;
 
 namespace {
-
-using Tag = int[7];
 
 UnitsConfig const& Registry() {
     UnitsConfig const* config = UnitsConfig::GetInstance();
@@ -55,20 +55,30 @@ std::uint64_t Bits(double value) {
     return bits;
 }
 
-bool SameTag(Tag const& a, Tag const& b) {
+bool SameTag(DimTag const& a, DimTag const& b) {
     return UnitConverter::CheckTag(a, b);
 }
 
 }  // namespace
 
 TEST(Catalogue, GroupRowsHoldOneDistinctConverterPerUnit) {
+    std::map<int, std::size_t> unitsOfGroup;
+    std::set<int> ids;
+    for (auto const& unit : catalogue_test::kUnits) {
+        EXPECT_TRUE(ids.insert(unit.id).second) << unit.name;
+        ++unitsOfGroup[units::unit_id::GroupPart(unit.id)];
+    }
+    ASSERT_EQ(ids.size(), 807u);
+
     auto const& rows = UnitsConfigAccess::Converters(Registry());
     ASSERT_EQ(rows.size(), std::size(catalogue_test::kGroups));
     std::set<UnitConverter const*> converters;
     for (auto const& group : catalogue_test::kGroups) {
         SCOPED_TRACE(group.name);
-        auto const& row = rows[static_cast<std::size_t>(group.group >> units::kGroupShift) - 1];
-        ASSERT_EQ(row.size(), static_cast<std::size_t>(group.units));
+        auto const& row = rows[units::unit_id::GroupRow(group.group)];
+        ASSERT_EQ(row.size(), unitsOfGroup[group.group]);
+        EXPECT_EQ(row.size(),
+                  Registry().GetUnitsGlobalNames().unitCount(units::teGroup{group.group}));
         for (units::ConverterHolder const* holder : row) {
             ASSERT_NE(holder, nullptr);
             ASSERT_NE(holder->m_converter, nullptr);
@@ -87,6 +97,9 @@ TEST(Catalogue, EveryUnitHasItsFactorAndTag) {
     int linear = 0;
     for (auto const& unit : catalogue_test::kUnits) {
         SCOPED_TRACE(unit.name);
+        wchar_t const* registered = Registry().GetGlobalName(unit.id);
+        EXPECT_EQ(std::wstring(registered == nullptr ? L"" : registered),
+                  std::wstring(unit.name, unit.name + std::strlen(unit.name)));
         UnitConverter const& converter = Converter(unit.id);
         EXPECT_TRUE(SameTag(converter.GetDimTag(), unit.tag));
         double factor = -1.0;
@@ -135,7 +148,7 @@ TEST(Catalogue, TagMapNamesOnlyGroupsWithATagOfTheirOwn) {
     EXPECT_EQ(named, 42);
 
     struct Lookup {
-        Tag tag;
+        DimTag tag;
         int group;
     };
     Lookup const lookups[] = {
@@ -217,7 +230,7 @@ TEST(Catalogue, UnitsOfDifferentDimensionsDoNotConvert) {
 }
 
 TEST(Catalogue, TemperatureScalesEnterDerivedUnitsByTheirDegreeAlone) {
-    Tag const perKelvin = {0, 0, 0, 0, -1, 0, 0};
+    DimTag const perKelvin = {0, 0, 0, 0, -1, 0, 0};
     UnitConverter const& invCelsius = Converter(0x43002);
     ASSERT_NE(dynamic_cast<GenericConverter const*>(&invCelsius), nullptr);
     EXPECT_TRUE(SameTag(invCelsius.GetDimTag(), perKelvin));
