@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "units/types.h"
 
@@ -34,6 +35,23 @@ struct SymbolRecord {
     UnitSymbol code;  // unit id | k << 20
 };
 
+// A table's rows in the key order of the maps that one of its columns fills: every row index
+// once, equal keys in row order. Null: the rows stand in that order already. A table whose
+// length is not `rows` loads in its own order, so a table edited without its orders still
+// loads correctly, only slower.
+struct TableOrders {
+    std::size_t rows;
+    std::uint16_t const* byName;
+    std::uint16_t const* byId;  // for the id map and the count map alike
+};
+
+struct NameOrders {
+    TableOrders groups;
+    TableOrders units;
+    TableOrders symbols;
+    TableOrders formats;
+};
+
 // The four tables a names registry is loaded from; a null pointer reads as an empty table.
 struct NameTables {
     GroupRecord const* groups;
@@ -46,6 +64,9 @@ GroupRecord const* GroupTable() noexcept;
 NumberFormatRecord const* NumberFormatTable() noexcept;
 UnitRecord const* UnitTable() noexcept;
 SymbolRecord const* SymbolTable() noexcept;
+// The key orders of the four tables above; a names registry fills its maps in them, and any
+// other table in its own order.
+NameOrders const* BuiltInNameOrders() noexcept;
 
 NameTables BuiltInNameTables() noexcept;
 

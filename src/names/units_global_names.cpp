@@ -37,6 +37,45 @@ void ReserveNodes(std::size_t records, Maps&... maps) {
     (maps.get_allocator().Reserve(records), ...);
 }
 
+// Visits the records of a table in `order`, or in table order when there is none.
+template <typename Record, typename Visit>
+void ForEachRecord(Record const* table,
+                   std::size_t count,
+                   std::uint16_t const* order,
+                   Visit const& visit) {
+    for (std::size_t i = 0; i < count; ++i) {
+        visit(table[order == nullptr ? i : order[i]]);
+    }
+}
+
+// Records come in key order, so each new key goes right of the last one: with the end as the
+// hint an insert takes two comparisons and no descent. A key that is there already (a later
+// record of it, or a table out of order) takes an ordinary search and leaves the entry as it
+// is, so the first record of each key still wins. The node made for a dropped record stays
+// unused in the map's block, which holds one node per record anyway.
+template <typename Map, typename Value>
+void Append(Map& map, typename Map::key_type const& key, Value const& value) {
+    map.emplace_hint(map.cend(), key, value);
+}
+
+// The built-in tables come with their key orders; any other table loads in its own order.
+TableOrders OrdersOf(TableOrders const& orders, std::size_t count) {
+    return orders.rows == count ? orders : TableOrders{count, nullptr, nullptr};
+}
+TableOrders OrdersOf(GroupRecord const* table, std::size_t count) {
+    return OrdersOf(table == GroupTable() ? BuiltInNameOrders()->groups : TableOrders{}, count);
+}
+TableOrders OrdersOf(UnitRecord const* table, std::size_t count) {
+    return OrdersOf(table == UnitTable() ? BuiltInNameOrders()->units : TableOrders{}, count);
+}
+TableOrders OrdersOf(SymbolRecord const* table, std::size_t count) {
+    return OrdersOf(table == SymbolTable() ? BuiltInNameOrders()->symbols : TableOrders{}, count);
+}
+TableOrders OrdersOf(NumberFormatRecord const* table, std::size_t count) {
+    return OrdersOf(table == NumberFormatTable() ? BuiltInNameOrders()->formats : TableOrders{},
+                    count);
+}
+
 }  // namespace
 
 NameTables BuiltInNameTables() noexcept {
@@ -59,19 +98,20 @@ void UnitsGlobalNames::Load(NameTables const& tables) {
     LoadNumberFormats(tables.formats);
 }
 
-// try_emplace leaves an existing entry as it is: the first record of a key wins.
-
 void UnitsGlobalNames::LoadGroups(GroupRecord const* table) {
     if (m_groupsLoaded) {
         return;
     }
-    ReserveNodes(RecordCount(table), m_groupsByName, m_groupNames, m_unitCounts);
-    for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
-        GroupRecord const& record = table[i];
-        m_groupsByName.try_emplace(NameKey(record.name), record.group);
-        m_groupNames.try_emplace(record.group, record.name);
-        m_unitCounts.try_emplace(static_cast<unsigned int>(record.group), record.unitCount);
-    }
+    std::size_t const count = RecordCount(table);
+    TableOrders const orders = OrdersOf(table, count);
+    ReserveNodes(count, m_groupsByName, m_groupNames, m_unitCounts);
+    ForEachRecord(table, count, orders.byName, [this](GroupRecord const& record) {
+        Append(m_groupsByName, NameKey(record.name), record.group);
+    });
+    ForEachRecord(table, count, orders.byId, [this](GroupRecord const& record) {
+        Append(m_groupNames, record.group, record.name);
+        Append(m_unitCounts, static_cast<unsigned int>(record.group), record.unitCount);
+    });
     m_groupsLoaded = !m_groupsByName.empty();
 }
 
@@ -79,13 +119,16 @@ void UnitsGlobalNames::LoadUnits(UnitRecord const* table) {
     if (m_unitsLoaded) {
         return;
     }
-    ReserveNodes(RecordCount(table), m_unitsByName, m_unitNames, m_symbolCounts);
-    for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
-        UnitRecord const& record = table[i];
-        m_unitsByName.try_emplace(NameKey(record.name), record.unit);
-        m_unitNames.try_emplace(record.unit, record.name);
-        m_symbolCounts.try_emplace(static_cast<unsigned int>(record.unit), record.symbolCount);
-    }
+    std::size_t const count = RecordCount(table);
+    TableOrders const orders = OrdersOf(table, count);
+    ReserveNodes(count, m_unitsByName, m_unitNames, m_symbolCounts);
+    ForEachRecord(table, count, orders.byName, [this](UnitRecord const& record) {
+        Append(m_unitsByName, NameKey(record.name), record.unit);
+    });
+    ForEachRecord(table, count, orders.byId, [this](UnitRecord const& record) {
+        Append(m_unitNames, record.unit, record.name);
+        Append(m_symbolCounts, static_cast<unsigned int>(record.unit), record.symbolCount);
+    });
     m_unitsLoaded = !m_unitsByName.empty();
 }
 
@@ -93,12 +136,15 @@ void UnitsGlobalNames::LoadSymbols(SymbolRecord const* table) {
     if (m_symbolsLoaded) {
         return;
     }
-    ReserveNodes(RecordCount(table), m_symbolsByName, m_symbolNames);
-    for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
-        SymbolRecord const& record = table[i];
-        m_symbolsByName.try_emplace(NameKey(record.name), record.code);
-        m_symbolNames.try_emplace(record.code, record.name);
-    }
+    std::size_t const count = RecordCount(table);
+    TableOrders const orders = OrdersOf(table, count);
+    ReserveNodes(count, m_symbolsByName, m_symbolNames);
+    ForEachRecord(table, count, orders.byName, [this](SymbolRecord const& record) {
+        Append(m_symbolsByName, NameKey(record.name), record.code);
+    });
+    ForEachRecord(table, count, orders.byId, [this](SymbolRecord const& record) {
+        Append(m_symbolNames, record.code, record.name);
+    });
     m_symbolsLoaded = !m_symbolsByName.empty();
 }
 
@@ -106,12 +152,15 @@ void UnitsGlobalNames::LoadNumberFormats(NumberFormatRecord const* table) {
     if (m_formatsLoaded) {
         return;
     }
-    ReserveNodes(RecordCount(table), m_formatsByName, m_formatNames);
-    for (std::size_t i = 0; table != nullptr && table[i].name != nullptr; ++i) {
-        NumberFormatRecord const& record = table[i];
-        m_formatsByName.try_emplace(NameKey(record.name), record.value);
-        m_formatNames.try_emplace(record.value, record.name);
-    }
+    std::size_t const count = RecordCount(table);
+    TableOrders const orders = OrdersOf(table, count);
+    ReserveNodes(count, m_formatsByName, m_formatNames);
+    ForEachRecord(table, count, orders.byName, [this](NumberFormatRecord const& record) {
+        Append(m_formatsByName, NameKey(record.name), record.value);
+    });
+    ForEachRecord(table, count, orders.byId, [this](NumberFormatRecord const& record) {
+        Append(m_formatNames, record.value, record.name);
+    });
     m_formatsLoaded = !m_formatsByName.empty();
 }
 

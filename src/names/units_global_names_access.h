@@ -40,6 +40,18 @@ struct UnitsGlobalNamesAccess {
                 names.m_formatsLoaded};
     }
 
+    // The types of the maps, so that tests order keys as the maps do.
+    using UnitsByName = decltype(UnitsGlobalNames::m_unitsByName);
+    using UnitNames = decltype(UnitsGlobalNames::m_unitNames);
+    using GroupsByName = decltype(UnitsGlobalNames::m_groupsByName);
+    using GroupNames = decltype(UnitsGlobalNames::m_groupNames);
+    using SymbolsByName = decltype(UnitsGlobalNames::m_symbolsByName);
+    using SymbolNames = decltype(UnitsGlobalNames::m_symbolNames);
+    using FormatsByName = decltype(UnitsGlobalNames::m_formatsByName);
+    using FormatNames = decltype(UnitsGlobalNames::m_formatNames);
+    using UnitCounts = decltype(UnitsGlobalNames::m_unitCounts);
+    using SymbolCounts = decltype(UnitsGlobalNames::m_symbolCounts);
+
     // The sizes of the ten maps, in member order.
     struct EntryCounts {
         std::size_t unitsByName;

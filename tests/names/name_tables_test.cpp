@@ -1,6 +1,7 @@
 #include "names/name_tables.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -195,6 +196,68 @@ TEST(NameTables, AliasesDirectlyFollowTheirUnitAndStayOutOfTheWords) {
             EXPECT_EQ(word, words.end());
         }
     }
+}
+
+// An order must list every row once, with keys ascending under the map's own comparator and
+// equal keys in row order, since the first row of a key must be the one inserted.
+template <typename Map, typename Record, typename KeyOf>
+void ExpectKeyOrder(std::vector<Record> const& rows, std::uint16_t const* order, KeyOf keyOf) {
+    typename Map::key_compare const less{};
+    std::vector<std::size_t> sequence;
+    std::vector<bool> seen(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::size_t const row = order == nullptr ? i : order[i];
+        ASSERT_LT(row, rows.size());
+        EXPECT_FALSE(seen[row]) << "row " << row << " twice";
+        seen[row] = true;
+        sequence.push_back(row);
+    }
+    for (std::size_t i = 1; i < sequence.size(); ++i) {
+        Record const& before = rows[sequence[i - 1]];
+        Record const& after = rows[sequence[i]];
+        SCOPED_TRACE(Narrow(before.name) + " then " + Narrow(after.name));
+        EXPECT_FALSE(less(keyOf(after), keyOf(before)));
+        if (!less(keyOf(before), keyOf(after))) {
+            EXPECT_LT(sequence[i - 1], sequence[i]);
+        }
+    }
+}
+
+TEST(NameTables, KeyOrdersAreSortedAndComplete) {
+    NameOrders const& orders = *BuiltInNameOrders();
+    auto const byName = [](auto const& record) { return NameKey(record.name); };
+
+    auto const groups = Rows(GroupTable());
+    ASSERT_EQ(orders.groups.rows, groups.size());
+    auto const group = [](GroupRecord const& record) { return record.group; };
+    ExpectKeyOrder<Access::GroupsByName>(groups, orders.groups.byName, byName);
+    ExpectKeyOrder<Access::GroupNames>(groups, orders.groups.byId, group);
+    ExpectKeyOrder<Access::UnitCounts>(groups, orders.groups.byId, [](GroupRecord const& record) {
+        return static_cast<unsigned int>(record.group);
+    });
+
+    auto const units = Rows(UnitTable());
+    ASSERT_EQ(orders.units.rows, units.size());
+    auto const unit = [](UnitRecord const& record) { return record.unit; };
+    ExpectKeyOrder<Access::UnitsByName>(units, orders.units.byName, byName);
+    ExpectKeyOrder<Access::UnitNames>(units, orders.units.byId, unit);
+    ExpectKeyOrder<Access::SymbolCounts>(units, orders.units.byId, [](UnitRecord const& record) {
+        return static_cast<unsigned int>(record.unit);
+    });
+
+    auto const symbols = Rows(SymbolTable());
+    ASSERT_EQ(orders.symbols.rows, symbols.size());
+    ExpectKeyOrder<Access::SymbolsByName>(symbols, orders.symbols.byName, byName);
+    ExpectKeyOrder<Access::SymbolNames>(
+        symbols, orders.symbols.byId, [](SymbolRecord const& record) { return record.code; });
+
+    auto const formats = Rows(NumberFormatTable());
+    ASSERT_EQ(orders.formats.rows, formats.size());
+    ExpectKeyOrder<Access::FormatsByName>(formats, orders.formats.byName, byName);
+    ExpectKeyOrder<Access::FormatNames>(
+        formats, orders.formats.byId, [](NumberFormatRecord const& record) {
+            return record.value;
+        });
 }
 
 TEST(NameTables, RegistryAnswersEveryRecordWithTheTablesOwnStrings) {
