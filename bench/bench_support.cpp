@@ -19,6 +19,8 @@
 #include "units/units_config.h"
 #include "units/units_converter.h"
 
+#include "support/catalogue_walk.h"
+
 namespace units_bench {
 namespace {
 
@@ -34,23 +36,15 @@ Catalogue BuildCatalogue() {
     if (config == nullptr) {
         Fail("the library has no registry");
     }
+    units_test::CatalogueIds ids = units_test::WalkCatalogue();
     Catalogue catalogue;
-    catalogue.groups.resize(config->GetUnitGroups(nullptr));
-    config->GetUnitGroups(catalogue.groups.data());
-    for (std::size_t g = 0; g < catalogue.groups.size(); ++g) {
-        std::vector<int> ids(config->GetUnitTypes(catalogue.groups[g], nullptr));
-        config->GetUnitTypes(catalogue.groups[g], ids.data());
-        for (int id : ids) {
-            catalogue.units.push_back(id);
-            catalogue.groupOfUnit.push_back(g);
-            catalogue.affine.push_back(
-                dynamic_cast<units::LinearConverter const*>(config->FindConverter(id)) != nullptr);
-        }
-    }
-    for (int unit : catalogue.units) {
-        std::vector<int> ids(config->GetUnitSymbols(unit, nullptr));
-        config->GetUnitSymbols(unit, ids.data());
-        catalogue.symbols.insert(catalogue.symbols.end(), ids.begin(), ids.end());
+    catalogue.groups = std::move(ids.groups);
+    catalogue.units = std::move(ids.units);
+    catalogue.groupOfUnit = std::move(ids.groupOfUnit);
+    catalogue.symbols = std::move(ids.symbols);
+    for (int id : catalogue.units) {
+        catalogue.affine.push_back(
+            dynamic_cast<units::LinearConverter const*>(config->FindConverter(id)) != nullptr);
     }
     if (catalogue.units.empty() || catalogue.symbols.empty() ||
         catalogue.units.size() > UINT16_MAX || catalogue.symbols.size() > UINT16_MAX) {

@@ -9,6 +9,7 @@
 
 #include "units/units.h"
 
+#include "support/catalogue_walk.h"
 #include "support/counting_allocator.h"
 #include "support/private_access.h"
 
@@ -29,10 +30,7 @@ namespace {
 constexpr int kStrangeIds[] = {-1, 0, 0x2FFF, 0x10002001, 0xFF001, 0x7FFFFFFF};
 
 // The catalogue as the library lists it, with the names of its ids, gathered before counting.
-struct Catalogue {
-    std::vector<int> groups;
-    std::vector<int> units;
-    std::vector<int> symbols;
+struct Catalogue : units_test::CatalogueIds {
     std::vector<std::wstring> names;   // of every group, unit, symbol and number format
     std::vector<std::wstring> misses;  // each of those names with its last character changed
     std::size_t sameGroupPairs = 0;
@@ -41,18 +39,13 @@ struct Catalogue {
 Catalogue const& TheCatalogue() {
     static Catalogue const catalogue = [] {
         Catalogue c;
-        c.groups.resize(UnitsUtilities::GetUnitGroups(nullptr));
-        UnitsUtilities::GetUnitGroups(c.groups.data());
-        for (int group : c.groups) {
-            std::vector<int> units(UnitsUtilities::GetUnitTypes(group, nullptr));
-            UnitsUtilities::GetUnitTypes(group, units.data());
-            c.units.insert(c.units.end(), units.begin(), units.end());
-            c.sameGroupPairs += units.size() * units.size();
+        static_cast<units_test::CatalogueIds&>(c) = units_test::WalkCatalogue();
+        std::vector<std::size_t> unitsOfGroup(c.groups.size());
+        for (std::size_t g : c.groupOfUnit) {
+            ++unitsOfGroup[g];
         }
-        for (int unit : c.units) {
-            std::vector<int> symbols(UnitsUtilities::GetUnitSymbols(unit, nullptr));
-            UnitsUtilities::GetUnitSymbols(unit, symbols.data());
-            c.symbols.insert(c.symbols.end(), symbols.begin(), symbols.end());
+        for (std::size_t count : unitsOfGroup) {
+            c.sameGroupPairs += count * count;
         }
         UnitsConfig const* config = UnitsConfig::GetInstance();
         for (auto const* ids : {&c.groups, &c.units, &c.symbols}) {

@@ -7,22 +7,14 @@
 #include "units/units_config.h"
 
 #include "api_test_support.h"
+#include "support/registry.h"
 
 namespace units = torvik::platform::core::units;
 using namespace api_test;
 using units::ErrorCode;
 using units::NumberFormat;
-using units::UnitsConfig;
 
-namespace {
-
-UnitsConfig const& Registry() {
-    UnitsConfig const* config = UnitsConfig::GetInstance();
-    EXPECT_NE(config, nullptr);
-    return *config;
-}
-
-}  // namespace
+using units_test::Registry;
 
 TEST(UnitsConfigQueries, NamesAnIdByItsClassAndMatchesAllItsBits) {
     struct Row {

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "units/units.h"
+
+#include "support/catalogue_walk.h"
 
 namespace units = torvik::platform::core::units;
 using units::ErrorCode;
@@ -42,39 +45,38 @@ std::wstring NameOf(int id) {
     return name;
 }
 
-// Converts every unit to and from the first unit of its group, copies every group, unit and
-// symbol name, and looks every name up again.
+// Lists the catalogue, converts every unit to and from the first unit of its group, copies
+// every group, unit and symbol name, and looks every name up again.
 Pass RunPass() {
     Pass pass;
-    std::vector<int> groups(UnitsUtilities::GetUnitGroups(nullptr));
-    UnitsUtilities::GetUnitGroups(groups.data());
-    for (int group : groups) {
+    units_test::CatalogueIds const catalogue = units_test::WalkCatalogue();
+    for (auto const* ids : {&catalogue.groups, &catalogue.units, &catalogue.symbols}) {
+        pass.ids.insert(pass.ids.end(), ids->begin(), ids->end());
+    }
+    for (int group : catalogue.groups) {
         pass.names.push_back(NameOf(group));
-        std::vector<int> unitIds(UnitsUtilities::GetUnitTypes(group, nullptr));
-        UnitsUtilities::GetUnitTypes(group, unitIds.data());
-        for (int unit : unitIds) {
-            double result = 0.0;
-            pass.ids.push_back(Convert(1.5, unit, &result, unitIds.front()));
-            pass.values.push_back(result);
-            pass.values.push_back(UnitsConverter(unitIds.front(), unit).Convert(2.5));
-            pass.values.push_back(UnitsConverter::Factor(unit, unitIds.front()));
+    }
+    for (std::size_t u = 0; u < catalogue.units.size(); ++u) {
+        int const unit = catalogue.units[u];
+        int const first = catalogue.units[catalogue.firstUnitOfGroup[catalogue.groupOfUnit[u]]];
+        double result = 0.0;
+        pass.ids.push_back(Convert(1.5, unit, &result, first));
+        pass.values.push_back(result);
+        pass.values.push_back(UnitsConverter(first, unit).Convert(2.5));
+        pass.values.push_back(UnitsConverter::Factor(unit, first));
 
-            std::wstring const name = NameOf(unit);
-            pass.names.push_back(name);
-            lumo::IDesignPropertyUnits::teType found{};
-            UnitsUtilities::GetUnitType(name.c_str(), found);
-            pass.ids.push_back(found);
-
-            std::vector<int> symbols(UnitsUtilities::GetUnitSymbols(unit, nullptr));
-            UnitsUtilities::GetUnitSymbols(unit, symbols.data());
-            for (int symbol : symbols) {
-                std::wstring const word = NameOf(symbol);
-                pass.names.push_back(word);
-                units::UnitSymbol code{};
-                UnitsUtilities::GetUnitSymbol(word.c_str(), code);
-                pass.ids.push_back(code);
-            }
-        }
+        std::wstring const name = NameOf(unit);
+        pass.names.push_back(name);
+        lumo::IDesignPropertyUnits::teType found{};
+        UnitsUtilities::GetUnitType(name.c_str(), found);
+        pass.ids.push_back(found);
+    }
+    for (int symbol : catalogue.symbols) {
+        std::wstring const word = NameOf(symbol);
+        pass.names.push_back(word);
+        units::UnitSymbol code{};
+        UnitsUtilities::GetUnitSymbol(word.c_str(), code);
+        pass.ids.push_back(code);
     }
     return pass;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace units_test {
+
+// A wide name as ASCII for test messages: every other code unit shows as '?'.
+inline std::string Narrow(std::wstring_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (wchar_t const c : name) {
+        auto const code = static_cast<unsigned long>(c);
+        out += code < 0x80 ? static_cast<char>(code) : '?';
+    }
+    return out;
+}
+
+inline std::string Narrow(wchar_t const* name) {
+    return name == nullptr ? std::string("(null)") : Narrow(std::wstring_view(name));
+}
+
+}  // namespace units_test
