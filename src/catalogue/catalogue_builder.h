@@ -76,6 +76,8 @@ private:
 // UNIT(Name, construction): stores a GenericConverter built from the expression.
 // SCALE(Name, factor, offset): stores a temperature scale, a LinearConverter.
 // OPERAND(Name), SCALE_OPERAND(Name): the stored converter of a unit of an earlier block.
+// A name is a declarator and an enumerator's name, which take no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define UNIT(Name, construction)                                       \
     [[maybe_unused]] auto const& Name = build.Store<GenericConverter>( \
         unit_ids::Name, new ConverterHolder(new GenericConverter(construction)))
@@ -86,6 +88,7 @@ private:
                                                 Quantity<0, 0, 0, 0, 1, 0, 0>(offset))))
 #define OPERAND(Name) auto const& Name = build.Unit(unit_ids::Name)
 #define SCALE_OPERAND(Name) auto const& Name = build.Unit<LinearConverter>(unit_ids::Name)
+// NOLINTEND(bugprone-macro-parentheses)
 
 // The group blocks, in the order in which they must run: each uses units of the earlier ones.
 void CreateGeometry(CatalogueBuilder& build);

@@ -895,7 +895,7 @@
 
 namespace torvik::platform::core::units {
 
-#define UNITS_ID_ENUMERATOR(Name, id) Name = id,
+#define UNITS_ID_ENUMERATOR(Name, id) Name = (id),
 
 // group_ids::Length is 0x2000.
 namespace group_ids {
