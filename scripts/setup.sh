@@ -1,6 +1,19 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, from Debian's packages, when it is missing.
+# Installs from Debian's packages whatever of this is missing:
+#   setup.sh          what building the library and its examples needs: compilers, CMake, make
+#   setup.sh --test   that, and what the tests and checks need as well
 set -euo pipefail
+
+case "${1:-}" in
+"") testing=false ;;
+--test) testing=true ;;
+*)
+    echo "usage: setup.sh [--test]" >&2
+    exit 2
+    ;;
+esac
+
+cmake_needed=3.25  # the presets' version
 
 missing=()
 need() { # need <package> <test command...>
@@ -9,23 +22,55 @@ need() { # need <package> <test command...>
     "$@" >/dev/null 2>&1 || missing+=("$package")
 }
 need g++ command -v g++
+need gcc command -v gcc
 need cmake command -v cmake
 need make command -v make
-need binutils command -v nm
-need pkg-config command -v pkg-config
-need libgtest-dev test -e /usr/include/gtest/gtest.h
-need libgmock-dev test -e /usr/include/gmock/gmock.h
-need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h
-need clang-format command -v clang-format
-need clang-tidy command -v clang-tidy
+if $testing; then
+    need git command -v git
+    need binutils command -v nm
+    need pkg-config command -v pkg-config
+    need libgtest-dev test -e /usr/include/gtest/gtest.h
+    need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h
+    # The format and tidy checks pin major version 14 of the LLVM tools.
+    need clang-format-14 command -v clang-format-14
+    need clang-tidy-14 command -v clang-tidy-14
+fi
+
+fail() {
+    echo "setup: $*" >&2
+    exit 1
+}
 
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "installing: ${missing[*]}"
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo=sudo
+    echo "setup: installing ${missing[*]}"
+    command -v apt-get >/dev/null 2>&1 ||
+        fail "no apt-get here. Install ${missing[*]} (Debian's names) with this system's" \
+            "package manager, then run this again."
+    if [ "$(id -u)" -eq 0 ]; then
+        as_root=()
+    elif command -v sudo >/dev/null 2>&1; then
+        as_root=(sudo)
     else
-        sudo=
+        fail "installing needs root and there is no sudo. As root, run:" \
+            "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     fi
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get update -qq
+    unknown=()
+    for package in "${missing[@]}"; do
+        apt-cache show "$package" >/dev/null 2>&1 || unknown+=("$package")
+    done
+    if [ ${#unknown[@]} -gt 0 ]; then
+        fail "this system's package lists have no ${unknown[*]}. Debian 12 has them all;" \
+            "elsewhere install their equivalents (apt.llvm.org has clang-format-14 and" \
+            "clang-tidy-14 for other releases), then run this again."
+    fi
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+version=$(cmake --version | sed -n '1s/[^0-9]*\([0-9][0-9.]*\).*/\1/p')
+if [ "$(printf '%s\n' "$cmake_needed" "$version" | sort -V | head -n1)" != "$cmake_needed" ]; then
+    fail "CMake $version is older than $cmake_needed, which the presets need. Debian 11 has" \
+        "a newer one in bullseye-backports (apt-get install -t bullseye-backports cmake);" \
+        "elsewhere take a release from cmake.org or 'pip install cmake' and put it first on PATH."
 fi

@@ -219,7 +219,9 @@ TEST(UnitsConverter, CopiesAndMovesLeaveTheSourceAsItWas) {
     UnitsConverter assigned;
     assigned = source;
     UnitsConverter moved;
-    moved = std::move(source);  // NOLINT(bugprone-use-after-move): the source is checked too
+    moved = std::move(source);
+    // The moved-from source is checked too.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     UnitsConverter const* const all[] = {&copied, &assigned, &moved, &source};
     for (UnitsConverter const* converter : all) {
         int from = 0;

@@ -19,7 +19,11 @@ void Check(bool condition) {
 }
 
 bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof(a)) == 0;
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, &a, sizeof(a));
+    std::memcpy(&y, &b, sizeof(b));
+    return x == y;
 }
 
 }  // namespace

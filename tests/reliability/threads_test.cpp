@@ -89,6 +89,7 @@ TEST(Threads, ConcurrentConversionsAndLookupsMatchASingleThreadedRun) {
 
     std::atomic<int> mismatches{0};
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&] {
             for (int round = 0; round < kRounds; ++round) {

@@ -10,8 +10,7 @@ inline std::string Narrow(std::wstring_view name) {
     std::string out;
     out.reserve(name.size());
     for (wchar_t const c : name) {
-        auto const code = static_cast<unsigned long>(c);
-        out += code < 0x80 ? static_cast<char>(code) : '?';
+        out += c >= 0 && c < 0x80 ? static_cast<char>(c) : '?';
     }
     return out;
 }
