@@ -42,7 +42,6 @@ fail() {
 }
 
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "setup: installing ${missing[*]}"
     command -v apt-get >/dev/null 2>&1 ||
         fail "no apt-get here. Install ${missing[*]} (Debian's names) with this system's" \
             "package manager, then run this again."
@@ -54,6 +53,7 @@ if [ ${#missing[@]} -gt 0 ]; then
         fail "installing needs root and there is no sudo. As root, run:" \
             "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     fi
+    echo "setup: installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     unknown=()
     for package in "${missing[@]}"; do
