@@ -5,25 +5,31 @@
 #
 #     bench/run.sh [RUNS]
 #
-# UNITS_BENCH_BUILD_DIR builds a Release tree there instead of build/release;
+# UNITS_BENCH_BUILD_DIR builds there instead of build/release, with the release preset's
+# settings (link-time optimisation included);
+# UNITS_BENCH_JOBS sets the number of parallel build jobs (default 8);
 # UNITS_BENCH_ARGS adds Google Benchmark flags (e.g. --benchmark_filter=Convert);
-# UNITS_BENCH_OUT keeps the logs and rows in that directory instead of a temporary one.
+# UNITS_BENCH_OUT keeps the logs and rows in that directory; without it they go to a temporary
+# one that is removed at the end.
 set -eu
 runs=${1:-3}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cd "$source_dir"
 
-if [ -n "${UNITS_BENCH_BUILD_DIR:-}" ]; then
-    build_dir=$UNITS_BENCH_BUILD_DIR
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DUNITS_BUILD_BENCHMARKS=ON >/dev/null
-else
-    build_dir=build/release
-    cmake --preset release >/dev/null
-fi
+# Any build folder gets the release preset's cache variables: the figures are those of the
+# build that ships.
+build_dir=${UNITS_BENCH_BUILD_DIR:-build/release}
+cmake --preset release -B "$build_dir" -DUNITS_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build_dir" --target units_benchmarks -j "${UNITS_BENCH_JOBS:-8}"
 
-out=${UNITS_BENCH_OUT:-$(mktemp -d "${TMPDIR:-/tmp}/units-bench.XXXXXX")}
-mkdir -p "$out"
+if [ -n "${UNITS_BENCH_OUT:-}" ]; then
+    out=$UNITS_BENCH_OUT
+    mkdir -p "$out"
+else
+    out=$(mktemp -d "${TMPDIR:-/tmp}/units-bench.XXXXXX")
+    trap 'rm -rf "$out"' EXIT
+    trap 'exit 130' INT TERM
+fi
 r=1
 while [ "$r" -le "$runs" ]; do
     for name in convert units_converter find_converter name_lookup global_name lists; do
@@ -42,4 +48,6 @@ done
 
 echo "$(date -u +%Y-%m-%d), $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
 sh "$source_dir/bench/summarize.sh" "$out"/*.tsv
-echo "logs and rows: $out"
+if [ -n "${UNITS_BENCH_OUT:-}" ]; then
+    echo "logs and rows: $out"
+fi

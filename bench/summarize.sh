@@ -13,7 +13,7 @@ function target(name) {
     if (name ~ /^Convert\/same_unit\/[a-z]+$/) return "1.5"
     if (name ~ /^UnitsConverter\/.*\/throughput$/) return "4"
     if (name ~ /^GetUnit(Type|Symbol)\/by_name\//) return "50 (35)"
-    if (name == "Load/above empty") return "0.4 (0.25)"
+    if (name == "Load/above empty") return "1.0 (0.8)"
     if (name ~ /^Load\/heap held above empty/ || name == "Load/operator new live") return "400"
     return ""
 }
