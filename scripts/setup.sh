@@ -41,6 +41,15 @@ fail() {
     exit 1
 }
 
+# Runs a command with its output shown only when it fails: apt's progress and debconf's remarks
+# are noise otherwise.
+quietly() {
+    "$@" >"$log" 2>&1 || {
+        cat "$log" >&2
+        fail "'$*' failed"
+    }
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
     command -v apt-get >/dev/null 2>&1 ||
         fail "no apt-get here. Install ${missing[*]} (Debian's names) with this system's" \
@@ -54,7 +63,9 @@ if [ ${#missing[@]} -gt 0 ]; then
             "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     fi
     echo "setup: installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    quietly "${as_root[@]}" apt-get update
     unknown=()
     for package in "${missing[@]}"; do
         apt-cache show "$package" >/dev/null 2>&1 || unknown+=("$package")
@@ -64,8 +75,8 @@ if [ ${#missing[@]} -gt 0 ]; then
             "elsewhere install their equivalents (apt.llvm.org has clang-format-14 and" \
             "clang-tidy-14 for other releases), then run this again."
     fi
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 version=$(cmake --version | sed -n '1s/[^0-9]*\([0-9][0-9.]*\).*/\1/p')
