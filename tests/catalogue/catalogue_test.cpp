@@ -19,6 +19,7 @@
 #include "names/unit_id.h"
 #include "registry/converter_holder.h"
 #include "registry/units_config_access.h"
+#include "support/registry.h"
 
 namespace units = torvik::platform::core::units;
 using units::DimTag;
@@ -32,11 +33,7 @@ using units::UnitsConfigAccess;
 
 namespace {
 
-UnitsConfig const& Registry() {
-    UnitsConfig const* config = UnitsConfig::GetInstance();
-    EXPECT_NE(config, nullptr);
-    return *config;
-}
+using units_test::Registry;
 
 // A missing unit fails the test and stands in as a converter that matches nothing.
 UnitConverter const& Converter(int id) {

@@ -13,6 +13,7 @@
 #include "units/units_global_names.h"
 
 #include "names/units_global_names_access.h"
+#include "support/narrow.h"
 
 namespace torvik::platform::core::units {
 namespace {
@@ -41,14 +42,7 @@ unsigned int KOf(int code) {
     return Bits(code) >> kSymbolShift;
 }
 
-std::string Narrow(wchar_t const* name) {
-    std::string out;
-    for (; *name != 0; ++name) {
-        auto const c = static_cast<unsigned long>(*name);
-        out += c < 0x80 ? static_cast<char>(c) : '?';
-    }
-    return out;
-}
+using units_test::Narrow;
 
 TEST(NameTables, HoldTheExpectedNumberOfRecords) {
     EXPECT_EQ(Rows(GroupTable()).size(), 73u);

@@ -10,6 +10,7 @@
 #include "names/name_tables.h"
 #include "names/units_global_names_access.h"
 #include "support/counting_allocator.h"
+#include "support/narrow.h"
 
 namespace torvik::platform::core::units {
 namespace {
@@ -21,17 +22,7 @@ UnitsGlobalNames const& BuiltIn() {
     return *names;
 }
 
-std::string Narrow(wchar_t const* name) {
-    if (name == nullptr) {
-        return "(null)";
-    }
-    std::string out;
-    for (; *name != 0; ++name) {
-        auto const c = static_cast<unsigned long>(*name);
-        out += c < 0x80 ? static_cast<char>(c) : '?';
-    }
-    return out;
-}
+using units_test::Narrow;
 
 void ExpectName(wchar_t const* actual, wchar_t const* expected) {
     if (expected == nullptr) {

@@ -1,3 +1,5 @@
+#include "support/registry.h"
+
 #include <set>
 
 #include <gtest/gtest.h>
@@ -17,11 +19,7 @@ using units::UnitsConfigAccess;
 
 namespace {
 
-UnitsConfig const& Registry() {
-    UnitsConfig const* config = UnitsConfig::GetInstance();
-    EXPECT_NE(config, nullptr);
-    return *config;
-}
+using units_test::Registry;
 
 // The unit count of group row r, as the names registry records it.
 int UnitCount(int r) {
