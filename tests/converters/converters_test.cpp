@@ -218,7 +218,8 @@ TEST(Copies, MovesLeaveTheSourceAndAssignmentsCopyEverything) {
     GenericConverter source(0.3048, kLength);
     GenericConverter const moved(std::move(source));
     double factor = 0.0;
-    // NOLINTNEXTLINE(bugprone-use-after-move): moves copy, so the source stays usable
+    // Moves copy, so the source stays usable.
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     ASSERT_EQ(source.GetFactor(&moved, factor), ErrorCode::Success);
     EXPECT_EQ(factor, 1.0);
     EXPECT_TRUE(SameTag(source, kLength));
@@ -238,7 +239,8 @@ TEST(Copies, MovesLeaveTheSourceAndAssignmentsCopyEverything) {
     GenericConverter generic(1.0);
     generic = kFoot;
     generic = std::move(generic);
-    // NOLINTNEXTLINE(bugprone-use-after-move): a self-move keeps the values
+    // A self-move keeps the values.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     ASSERT_EQ(generic.GetFactor(&kFoot, factor), ErrorCode::Success);
     EXPECT_EQ(factor, 1.0);
 }
