@@ -10,6 +10,7 @@
 namespace units_bench {
 namespace {
 
+using torvik::platform::core::units::DimTag;
 using torvik::platform::core::units::UnitConverter;
 using torvik::platform::core::units::UnitsConfig;
 
@@ -41,7 +42,7 @@ void FindConverterWithInstance(benchmark::State& state) {
 void FindUnitGroup(benchmark::State& state) {
     UnitsConfig const* config = UnitsConfig::GetInstance();
     struct Tag {
-        int exponents[7];
+        DimTag exponents;
     };
     std::vector<Tag> tags;
     for (int id : TheCatalogue().units) {

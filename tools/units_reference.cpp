@@ -29,6 +29,7 @@
 namespace units = torvik::platform::core::units;
 using lumo::IDesignPropertyUnits::teGroup;
 using lumo::IDesignPropertyUnits::teType;
+using units::DimTag;
 using units::ErrorCode;
 using units::GenericConverter;
 using units::LinearConverter;
@@ -89,7 +90,7 @@ std::vector<int> List(Query query) {
 
 // A dimension tag in SI base units: positive exponents first, each part in the order kg m s A K
 // mol cd, as in "kg m^2 s^-3"; "1" when dimensionless.
-std::string Dimension(int const (&tag)[7]) {
+std::string Dimension(DimTag const& tag) {
     struct Base {
         int index;
         char const* symbol;
@@ -115,7 +116,7 @@ std::string Dimension(int const (&tag)[7]) {
     return text.empty() ? "1" : text;
 }
 
-bool SameTag(int const (&a)[7], int const (&b)[7]) {
+bool SameTag(DimTag const& a, DimTag const& b) {
     return UnitConverter::CheckTag(a, b);
 }
 
@@ -130,7 +131,7 @@ struct Scale {
 // of 0, and the factor is GetFactor against a probe of factor 1 with the same tag and offset,
 // so neither passes through a rounded difference.
 Scale ScaleOf(UnitConverter const& converter, int id) {
-    int const(&tag)[7] = converter.GetDimTag();
+    DimTag const& tag = converter.GetDimTag();
     double factor = 0.0;
     if (dynamic_cast<LinearConverter const*>(&converter) == nullptr) {
         GenericConverter const probe(1.0, tag);
@@ -165,7 +166,7 @@ struct Unit {
 struct Group {
     int id;
     std::string name;
-    int tag[7];  // the tag of all its units
+    DimTag tag;  // the tag of all its units
     std::vector<Unit> units;
 };
 

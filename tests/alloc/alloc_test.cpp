@@ -16,6 +16,7 @@
 namespace units = torvik::platform::core::units;
 using lumo::IDesignPropertyUnits::teGroup;
 using lumo::IDesignPropertyUnits::teType;
+using units::DimTag;
 using units::ErrorCode;
 using units::NumberFormat;
 using units::UnitConverter;
@@ -138,7 +139,7 @@ TEST(Allocation, RegistryLookupsAllocateNothing) {
     std::vector<int> const ids = AllIds();
     UnitsConfig const* config = UnitsConfig::GetInstance();
     std::vector<UnitConverter const*> converters(ids.size());
-    int const unregistered[7] = {9, 9, 9, 9, 9, 9, 9};
+    DimTag const unregistered = {9, 9, 9, 9, 9, 9, 9};
     std::size_t found = 0;
     auto const stats = units_test::Count([&] {
         for (std::size_t i = 0; i < ids.size(); ++i) {

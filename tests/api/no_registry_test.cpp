@@ -16,6 +16,7 @@ namespace units = torvik::platform::core::units;
 using namespace api_test;
 using lumo::IDesignPropertyUnits::teGroup;
 using lumo::IDesignPropertyUnits::teType;
+using units::DimTag;
 using units::ErrorCode;
 using units::NumberFormat;
 using units::UnitsConfig;
@@ -109,7 +110,7 @@ TEST(NoRegistry, AnObjectSetWhileTheRegistryExistedConvertsToZeroWithoutIt) {
 
 TEST(NoRegistry, TagFormsFailAndLeaveTheResult) {
     NoRegistry const none;
-    int const length[7] = {1, 0, 0, 0, 0, 0, 0};
+    DimTag const length = {1, 0, 0, 0, 0, 0, 0};
     double result = kUnwritten;
     EXPECT_EQ(units::UnitsConverterAccess::ToUnit(1.0, length, result, kMeter),
               ErrorCode::IncompatibleUnits);

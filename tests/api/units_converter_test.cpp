@@ -12,6 +12,7 @@
 
 namespace units = torvik::platform::core::units;
 using namespace api_test;
+using units::DimTag;
 using units::ErrorCode;
 using units::UnitsConverter;
 
@@ -28,10 +29,10 @@ namespace {
 constexpr double kUnwritten = -12345.0;
 constexpr double kDegreeFactor = 0.017453292519943295;
 
-int const kNoTag[7] = {0, 0, 0, 0, 0, 0, 0};
-int const kLengthTag[7] = {1, 0, 0, 0, 0, 0, 0};
-int const kTimeTag[7] = {0, 0, 1, 0, 0, 0, 0};
-int const kTemperatureTag[7] = {0, 0, 0, 0, 1, 0, 0};
+DimTag const kNoTag = {0, 0, 0, 0, 0, 0, 0};
+DimTag const kLengthTag = {1, 0, 0, 0, 0, 0, 0};
+DimTag const kTimeTag = {0, 0, 1, 0, 0, 0, 0};
+DimTag const kTemperatureTag = {0, 0, 0, 0, 1, 0, 0};
 
 struct Units {
     int from;
@@ -271,7 +272,7 @@ TEST(UnitsConverter, TagFormsConvertToAndFromBaseValuesWithoutPassThrough) {
     struct Row {
         bool toUnit;  // tag to unit, or unit to tag
         double value;
-        int const (*tag)[7];
+        DimTag const* tag;
         int unit;
         ErrorCode code;
         double result;

@@ -10,10 +10,10 @@
 namespace torvik::platform::core::units {
 
 struct UnitsConverterAccess {
-    static ErrorCode ToUnit(double base, int const (&tag)[7], double& result, int toUnit) {
+    static ErrorCode ToUnit(double base, DimTag const& tag, double& result, int toUnit) {
         return UnitsConverter::Convert(base, tag, result, toUnit);
     }
-    static ErrorCode FromUnit(double value, int fromUnit, double& result, int const (&tag)[7]) {
+    static ErrorCode FromUnit(double value, int fromUnit, double& result, DimTag const& tag) {
         return UnitsConverter::Convert(value, fromUnit, result, tag);
     }
 };
