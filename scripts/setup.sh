@@ -72,8 +72,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     done
     if [ ${#unknown[@]} -gt 0 ]; then
         fail "this system's package lists have no ${unknown[*]}. Debian 12 has them all;" \
-            "elsewhere install their equivalents (apt.llvm.org has clang-format-14 and" \
-            "clang-tidy-14 for other releases), then run this again."
+            "elsewhere install their equivalents (LLVM's own apt repository has clang-format-14" \
+            "and clang-tidy-14 for other releases), then run this again."
     fi
     quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"
@@ -83,5 +83,5 @@ version=$(cmake --version | sed -n '1s/[^0-9]*\([0-9][0-9.]*\).*/\1/p')
 if [ "$(printf '%s\n' "$cmake_needed" "$version" | sort -V | head -n1)" != "$cmake_needed" ]; then
     fail "CMake $version is older than $cmake_needed, which the presets need. Debian 11 has" \
         "a newer one in bullseye-backports (apt-get install -t bullseye-backports cmake);" \
-        "elsewhere take a release from cmake.org or 'pip install cmake' and put it first on PATH."
+        "elsewhere take a release of CMake's own or 'pip install cmake' and put it first on PATH."
 fi
