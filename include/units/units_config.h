@@ -79,7 +79,8 @@ private:
     ~UnitsConfig();
 
     // Builds the catalogue: sizes the table, registers each group's tag, creates every unit.
-    // Always 0, and unread: running out of memory is the only failure, and it throws.
+    // Returns 0, which nothing reads: its one failure, running out of memory, throws. The int
+    // result is the member's established signature, not a status to check.
     int CreateConverters();
 
     // Records `group` for the tag {L, M, T, I, K, N, J}; a tag registered again maps to 0.
