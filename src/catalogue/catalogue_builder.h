@@ -8,6 +8,7 @@
 #include "units/types.h"
 #include "units/units_config.h"
 
+#include "names/name_tables.h"
 #include "names/unit_id.h"
 #include "names/unit_ids.h"
 #include "registry/converter_holder.h"
@@ -28,14 +29,14 @@ public:
     // Sizes the table to every group, each row empty until its group is built.
     void Groups(std::size_t count) { m_config.m_converters.resize(count); }
 
-    // Sizes the group's row to the unit count of the group table, its cells null until their
-    // units are stored, and registers the group's dimension tag. The names registry is loaded
-    // before the catalogue, so the row has the units that the registry lists for the group.
+    // Sizes the group's row to its unit count in the group table, the one place that gives it,
+    // its cells null until their units are stored, and registers the group's dimension tag.
+    // The table lists the groups by number without gaps, so the row indexes it too.
     template <int L, int M, int T, int I, int K, int N, int J>
     void Group(int group, Quantity<L, M, T, I, K, N, J> tag) {
         teGroup const id{group};
-        m_config.m_converters[unit_id::GroupRow(id)].resize(
-            m_config.GetUnitsGlobalNames().unitCount(id));
+        unsigned int const row = unit_id::GroupRow(id);
+        m_config.m_converters[row].resize(GroupTable()[row].unitCount);
         m_config.RegisterUnitGroup(tag, id);
     }
 
