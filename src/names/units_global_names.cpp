@@ -58,22 +58,14 @@ void Append(Map& map, typename Map::key_type const& key, Value const& value) {
     map.emplace_hint(map.cend(), key, value);
 }
 
-// The built-in tables come with their key orders; any other table loads in its own order.
-TableOrders OrdersOf(TableOrders const& orders, std::size_t count) {
-    return orders.rows == count ? orders : TableOrders{count, nullptr, nullptr};
-}
-TableOrders OrdersOf(GroupRecord const* table, std::size_t count) {
-    return OrdersOf(table == GroupTable() ? BuiltInNameOrders()->groups : TableOrders{}, count);
-}
-TableOrders OrdersOf(UnitRecord const* table, std::size_t count) {
-    return OrdersOf(table == UnitTable() ? BuiltInNameOrders()->units : TableOrders{}, count);
-}
-TableOrders OrdersOf(SymbolRecord const* table, std::size_t count) {
-    return OrdersOf(table == SymbolTable() ? BuiltInNameOrders()->symbols : TableOrders{}, count);
-}
-TableOrders OrdersOf(NumberFormatRecord const* table, std::size_t count) {
-    return OrdersOf(table == NumberFormatTable() ? BuiltInNameOrders()->formats : TableOrders{},
-                    count);
+// The built-in tables come with their key orders; any other table, or a built-in one whose
+// length no longer matches its orders, loads in its own order.
+template <typename Record>
+TableOrders OrdersOf(Record const* table,
+                     std::size_t count,
+                     Record const* builtIn,
+                     TableOrders const& orders) {
+    return table == builtIn && orders.rows == count ? orders : TableOrders{count, nullptr, nullptr};
 }
 
 }  // namespace
@@ -103,7 +95,7 @@ void UnitsGlobalNames::LoadGroups(GroupRecord const* table) {
         return;
     }
     std::size_t const count = RecordCount(table);
-    TableOrders const orders = OrdersOf(table, count);
+    TableOrders const orders = OrdersOf(table, count, GroupTable(), BuiltInNameOrders()->groups);
     ReserveNodes(count, m_groupsByName, m_groupNames, m_unitCounts);
     ForEachRecord(table, count, orders.byName, [this](GroupRecord const& record) {
         Append(m_groupsByName, NameKey(record.name), record.group);
@@ -120,7 +112,7 @@ void UnitsGlobalNames::LoadUnits(UnitRecord const* table) {
         return;
     }
     std::size_t const count = RecordCount(table);
-    TableOrders const orders = OrdersOf(table, count);
+    TableOrders const orders = OrdersOf(table, count, UnitTable(), BuiltInNameOrders()->units);
     ReserveNodes(count, m_unitsByName, m_unitNames, m_symbolCounts);
     ForEachRecord(table, count, orders.byName, [this](UnitRecord const& record) {
         Append(m_unitsByName, NameKey(record.name), record.unit);
@@ -137,7 +129,7 @@ void UnitsGlobalNames::LoadSymbols(SymbolRecord const* table) {
         return;
     }
     std::size_t const count = RecordCount(table);
-    TableOrders const orders = OrdersOf(table, count);
+    TableOrders const orders = OrdersOf(table, count, SymbolTable(), BuiltInNameOrders()->symbols);
     ReserveNodes(count, m_symbolsByName, m_symbolNames);
     ForEachRecord(table, count, orders.byName, [this](SymbolRecord const& record) {
         Append(m_symbolsByName, NameKey(record.name), record.code);
@@ -153,7 +145,8 @@ void UnitsGlobalNames::LoadNumberFormats(NumberFormatRecord const* table) {
         return;
     }
     std::size_t const count = RecordCount(table);
-    TableOrders const orders = OrdersOf(table, count);
+    TableOrders const orders =
+        OrdersOf(table, count, NumberFormatTable(), BuiltInNameOrders()->formats);
     ReserveNodes(count, m_formatsByName, m_formatNames);
     ForEachRecord(table, count, orders.byName, [this](NumberFormatRecord const& record) {
         Append(m_formatsByName, NameKey(record.name), record.value);
