@@ -1,8 +1,7 @@
-#include <limits>
-
 #include "units/converters.h"
 
 #include "converters/dim_tag.h"
+#include "converters/twos_complement.h"
 
 namespace torvik::platform::core::units {
 
@@ -10,13 +9,7 @@ namespace {
 
 // Exponents may hold any int. Their sum is taken modulo 2^32, as unsigned arithmetic defines
 // it, and read back as two's complement: INT_MAX + 1 wraps to INT_MIN instead of being
-// undefined behaviour. The read-back avoids the implementation-defined narrowing of an unsigned
-// value above INT_MAX; compilers reduce it to nothing.
-int FromTwosComplement(unsigned int bits) {
-    constexpr auto kIntMax = static_cast<unsigned int>(std::numeric_limits<int>::max());
-    return bits <= kIntMax ? static_cast<int>(bits) : -static_cast<int>(~bits) - 1;
-}
-
+// undefined behaviour.
 int WrappingAdd(int a, int b) {
     return FromTwosComplement(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
 }

@@ -2,6 +2,8 @@
 
 #include "units/types.h"
 
+#include "converters/twos_complement.h"
+
 // The fields of a 32-bit id, read and written in one place. Bits 28-31 belong to no field: the
 // classification tests look at bits 0-27, conversions at bits 0-19, and name lookups at the
 // whole id.
@@ -52,11 +54,17 @@ constexpr int GroupId(int number) {
     return number << kGroupShift;
 }
 
+// The id of the `index`-th unit (1..4095) of `group`: 0x2000 "Length" and 0x17 give 0x2017
+// "Foot". Computed on unsigned bits, since the caller's group may carry any bits.
+constexpr int UnitId(int group, int index) {
+    return FromTwosComplement(static_cast<unsigned int>(group) | static_cast<unsigned int>(index));
+}
+
 // The code of the k-th name of `unit` (k = 1 its own name, 2.. its symbols). Computed on
 // unsigned bits, since the caller's unit may carry bits 28-31.
 constexpr int SymbolCode(int unit, int k) {
-    return static_cast<int>(static_cast<unsigned int>(unit) |
-                            (static_cast<unsigned int>(k) << kSymbolShift));
+    return FromTwosComplement(static_cast<unsigned int>(unit) |
+                              (static_cast<unsigned int>(k) << kSymbolShift));
 }
 
 // Row and cell of the unit in a table of groups by number and units by index, both from 0.

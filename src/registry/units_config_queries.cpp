@@ -69,9 +69,8 @@ std::size_t UnitsConfig::GetUnitGroups(int* const ids) const {
 std::size_t UnitsConfig::GetUnitTypes(int group, int* const ids) const {
     std::size_t const count = m_names.unitCount(static_cast<teGroup>(group));
     if (ids != nullptr) {
-        auto const bits = static_cast<unsigned int>(group);
         for (std::size_t i = 0; i < count; ++i) {
-            ids[i] = static_cast<int>(bits | static_cast<unsigned int>(i + 1));
+            ids[i] = unit_id::UnitId(group, static_cast<int>(i + 1));
         }
     }
     return count;

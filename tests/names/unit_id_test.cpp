@@ -11,6 +11,7 @@ static_assert(unit_id::GroupNumber(0x2017) == 2 && unit_id::UnitIndex(0x2017) ==
 static_assert(unit_id::GroupPart(0x302017) == 0x2000 && unit_id::UnitPart(0x302017) == 0x2017);
 static_assert(unit_id::SymbolCode(0x2001, 2) == 0x202001);
 static_assert(unit_id::GroupId(73) == 0x49000);
+static_assert(unit_id::UnitId(0x2000, 0x17) == 0x2017);
 
 TEST(UnitId, ClassifiesByBits0To27) {
     struct Case {
@@ -45,8 +46,11 @@ TEST(UnitId, RowAndCellOfIdsWithoutGroupOrIndexAreOutOfEveryTable) {
     EXPECT_EQ(unit_id::GroupRow(-1), 254u);  // bits 12-19 of -1 are 255
 }
 
-TEST(UnitId, SymbolCodeKeepsBits28To31) {
+// A caller's id may carry bits 28-31, the sign bit among them; building on it keeps them.
+TEST(UnitId, BuiltIdsKeepBits28To31) {
     EXPECT_EQ(unit_id::SymbolCode(static_cast<int>(0x80002001u), 3), static_cast<int>(0x80302001u));
+    EXPECT_EQ(unit_id::UnitId(static_cast<int>(0xF0002000u), 5), static_cast<int>(0xF0002005u));
+    EXPECT_EQ(unit_id::UnitId(-1, 1), -1);
 }
 
 }  // namespace
