@@ -21,6 +21,21 @@ need() { # need <package> <test command...>
     shift
     "$@" >/dev/null 2>&1 || missing+=("$package")
 }
+
+# Whether a configure would find CMake package $1: the same search, wherever the package is
+# (CMAKE_PREFIX_PATH included), not only where Debian puts it. Without CMake or a compiler
+# nothing is found, and the package is installed along with them.
+cmake_finds() {
+    command -v cmake && command -v g++ || return 1
+    local probe status=0
+    probe=$(mktemp -d)
+    printf '%s\n' "cmake_minimum_required(VERSION 3.13)" "project(probe CXX)" \
+        "find_package($1 QUIET)" "if(NOT $1_FOUND)" "    message(FATAL_ERROR \"no $1\")" \
+        "endif()" >"$probe/CMakeLists.txt"
+    cmake -S "$probe" -B "$probe/build" || status=$?
+    rm -rf "$probe"
+    return $status
+}
 need g++ command -v g++
 need gcc command -v gcc
 need cmake command -v cmake
@@ -29,8 +44,8 @@ if $testing; then
     need git command -v git
     need binutils command -v nm
     need pkg-config command -v pkg-config
-    need libgtest-dev test -e /usr/include/gtest/gtest.h
-    need libbenchmark-dev test -e /usr/include/benchmark/benchmark.h
+    need libgtest-dev cmake_finds GTest
+    need libbenchmark-dev cmake_finds benchmark
     # The format and tidy checks pin major version 14 of the LLVM tools.
     need clang-format-14 command -v clang-format-14
     need clang-tidy-14 command -v clang-tidy-14
