@@ -16,7 +16,7 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     OPERAND(SquareInch);
     OPERAND(Liter);
 
-    build.Group(group_ids::Mass, Quantity<0, 1, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Mass, Quantity<0, 1, 0, 0, 0, 0, 0>(0.0));
     UNIT(Kilogram, GenericConverter(Quantity<0, 1, 0, 0, 0, 0, 0>(1)));
     UNIT(Gram, GenericConverter(0.001) * Kilogram);
     UNIT(Grain, GenericConverter(0.06479891) * Gram);
@@ -66,11 +66,11 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     // Rounded to six figures as defined.
     UNIT(Slug, GenericConverter(14.5939) * Kilogram);
 
-    build.Group(group_ids::LinearWeight, Quantity<-1, 1, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::LinearWeight, Quantity<-1, 1, 0, 0, 0, 0, 0>(0.0));
     UNIT(KilogramPerMeter, Kilogram / Meter);
     UNIT(PoundPerFoot, GenericConverter(1.488163943569554) * KilogramPerMeter);
 
-    build.Group(group_ids::Time, Quantity<0, 0, 1, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Time, Quantity<0, 0, 1, 0, 0, 0, 0>(0.0));
     UNIT(Second, GenericConverter(Quantity<0, 0, 1, 0, 0, 0, 0>(1)));
     UNIT(Minute, GenericConverter(60) * Second);
     UNIT(Hour, GenericConverter(3600) * Second);
@@ -114,7 +114,7 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     UNIT(ZeptoSecond, GenericConverter(1e-21) * Second);
     UNIT(YoctoSecond, GenericConverter(1e-24) * Second);
 
-    build.Group(group_ids::ElectricCurrent, Quantity<0, 0, 0, 1, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::ElectricCurrent, Quantity<0, 0, 0, 1, 0, 0, 0>(0.0));
     UNIT(Ampere, GenericConverter(Quantity<0, 0, 0, 1, 0, 0, 0>(1)));
     UNIT(YottaAmpere, GenericConverter(1e+24) * Ampere);
     UNIT(ZettaAmpere, GenericConverter(1e+21) * Ampere);
@@ -137,13 +137,13 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     UNIT(ZeptoAmpere, GenericConverter(1e-21) * Ampere);
     UNIT(YoctoAmpere, GenericConverter(1e-24) * Ampere);
 
-    build.Group(group_ids::Temperature, Quantity<0, 0, 0, 0, 1, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Temperature, Quantity<0, 0, 0, 0, 1, 0, 0>(0.0));
     UNIT(DegreeKelvin, GenericConverter(Quantity<0, 0, 0, 0, 1, 0, 0>(1)));
     SCALE(DegreeCelsius, 1, 273.15);
     SCALE(DegreeFahrenheit, 0.5555555555555556, 255.3722222222222);
     UNIT(Rankine, GenericConverter(Quantity<0, 0, 0, 0, 1, 0, 0>(0.5555555555555556)));
 
-    build.Group(group_ids::AmountOfSubstance, Quantity<0, 0, 0, 0, 0, 1, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::AmountOfSubstance, Quantity<0, 0, 0, 0, 0, 1, 0>(0.0));
     UNIT(Mole, GenericConverter(Quantity<0, 0, 0, 0, 0, 1, 0>(1)));
     UNIT(YottaMole, GenericConverter(1e+24) * Mole);
     UNIT(ZettaMole, GenericConverter(1e+21) * Mole);
@@ -166,7 +166,7 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     UNIT(ZeptoMole, GenericConverter(1e-21) * Mole);
     UNIT(YoctoMole, GenericConverter(1e-24) * Mole);
 
-    build.Group(group_ids::Angle, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Angle, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
     UNIT(Radian, GenericConverter(Quantity<0, 0, 0, 0, 0, 0, 0>(1)));
     UNIT(Degree, GenericConverter(0.017453292519943295) * Radian);
     UNIT(Milliradian, GenericConverter(0.001) * Radian);
@@ -178,41 +178,41 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     UNIT(AngleSecond, Degree / GenericConverter(3600));
     UNIT(Milliarcsecond, AngleSecond / GenericConverter(1000));
 
-    build.Group(group_ids::SolidAngle, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::SolidAngle, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
     UNIT(Steradian, GenericConverter(Quantity<0, 0, 0, 0, 0, 0, 0>(1)));
 
-    build.Group(group_ids::AreaDensity, Quantity<-2, 1, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::AreaDensity, Quantity<-2, 1, 0, 0, 0, 0, 0>(0.0));
     UNIT(GramPerSquareMeter, Gram / SquareMeter);
     UNIT(GramPerSquareInch, Gram / SquareInch);
 
-    build.Group(group_ids::Concentration, Quantity<-3, 1, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Concentration, Quantity<-3, 1, 0, 0, 0, 0, 0>(0.0));
     UNIT(NanogramPerLiter, (GenericConverter(1e-09) * Gram) / Liter);
     UNIT(NanogramPerDeciliter, (GenericConverter(1e-08) * Gram) / Liter);
     UNIT(NanogramPerMilliliter, (GenericConverter(1e-06) * Gram) / Liter);
     UNIT(NanogramPerMicroliter, (GenericConverter(0.001) * Gram) / Liter);
 
-    build.Group(group_ids::PartsPer, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::PartsPer, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
     UNIT(PartPerMillion, GenericConverter(Quantity<0, 0, 0, 0, 0, 0, 0>(1)));
     UNIT(PartPerBillion, GenericConverter(0.001) * PartPerMillion);
 
-    build.Group(group_ids::Voltage, Quantity<2, 1, -3, -1, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Voltage, Quantity<2, 1, -3, -1, 0, 0, 0>(0.0));
     UNIT(Volt, ((Kilogram * Meter) * Meter) / (((Ampere * Second) * Second) * Second));
     UNIT(Kilovolt, GenericConverter(1000) * Volt);
     UNIT(Microvolt, GenericConverter(1e-06) * Volt);
     UNIT(Millivolt, GenericConverter(0.001) * Volt);
 
-    build.Group(group_ids::ElectricPotential, Quantity<2, 1, -3, -1, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::ElectricPotential, Quantity<2, 1, -3, -1, 0, 0, 0>(0.0));
     UNIT(Volt_ElectricPotential, GenericConverter(1) * Volt);
     UNIT(Abvolt, GenericConverter(1e-08) * Volt_ElectricPotential);
     UNIT(Statvolt, GenericConverter(299.792458) * Volt_ElectricPotential);
 
-    build.Group(group_ids::ElectricCharge, Quantity<0, 0, 1, 1, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::ElectricCharge, Quantity<0, 0, 1, 1, 0, 0, 0>(0.0));
     UNIT(Coulomb, Ampere * Second);
     UNIT(AmpereHour, Ampere * Hour);
     UNIT(MilliampereHour, GenericConverter(0.001) * AmpereHour);
     UNIT(Faraday, GenericConverter(96485.3383) * Coulomb);
 
-    build.Group(group_ids::Capacitance, Quantity<-2, -1, 4, 2, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Capacitance, Quantity<-2, -1, 4, 2, 0, 0, 0>(0.0));
     UNIT(Farad, Coulomb / Volt);
     UNIT(KilopicoFarad, GenericConverter(1e-09) * Farad);
     UNIT(YottaFarad, GenericConverter(1e+24) * Farad);

@@ -8,7 +8,7 @@ namespace torvik::platform::core::units {
 
 int UnitsConfig::CreateConverters() {
     CatalogueBuilder build(*this);
-    build.Groups(kGroupCount);
+    build.SizeTable(kGroupCount);
     CreateGeometry(build);
     CreateBaseAndElectric(build);
     CreateMechanicsAndStorage(build);

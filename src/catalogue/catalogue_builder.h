@@ -26,14 +26,15 @@ public:
     CatalogueBuilder(CatalogueBuilder const&) = delete;
     CatalogueBuilder& operator=(CatalogueBuilder const&) = delete;
 
-    // Sizes the table to every group, each row empty until its group is built.
-    void Groups(std::size_t count) { m_config.m_converters.resize(count); }
+    // Gives the registry's converter table one row per group, each empty until its group's
+    // row is sized.
+    void SizeTable(std::size_t groupCount) { m_config.m_converters.resize(groupCount); }
 
-    // Sizes the group's row to its unit count in the group table, the one place that gives it,
-    // its cells null until their units are stored, and registers the group's dimension tag.
-    // The table lists the groups by number without gaps, so the row indexes it too.
+    // Sizes the group's row to its unit count in GroupTable(), the one place that gives it, its
+    // cells null until their units are stored, and registers the group's dimension tag.
+    // GroupTable() lists the groups by number without gaps, so the row indexes it too.
     template <int L, int M, int T, int I, int K, int N, int J>
-    void Group(int group, Quantity<L, M, T, I, K, N, J> tag) {
+    void SizeRowAndRegisterTag(int group, Quantity<L, M, T, I, K, N, J> tag) {
         teGroup const id{group};
         unsigned int const row = unit_id::GroupRow(id);
         m_config.m_converters[row].resize(GroupTable()[row].unitCount);

@@ -8,10 +8,10 @@ namespace torvik::platform::core::units {
 
 // Unitless and the units of length, area and volume.
 void CreateGeometry(CatalogueBuilder& build) {
-    build.Group(group_ids::Dimensionless, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Dimensionless, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
     UNIT(Unitless, GenericConverter(Quantity<0, 0, 0, 0, 0, 0, 0>(1)));
 
-    build.Group(group_ids::Length, Quantity<1, 0, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Length, Quantity<1, 0, 0, 0, 0, 0, 0>(0.0));
     UNIT(Meter, GenericConverter(Quantity<1, 0, 0, 0, 0, 0, 0>(1)));
     UNIT(Foot, GenericConverter(0.3048) * Meter);
     UNIT(Foot_Ben, GenericConverter(0.304799735) * Meter);
@@ -81,7 +81,7 @@ void CreateGeometry(CatalogueBuilder& build) {
     UNIT(ZeptoMeter, GenericConverter(1e-21) * Meter);
     UNIT(YoctoMeter, GenericConverter(1e-24) * Meter);
 
-    build.Group(group_ids::Area, Quantity<2, 0, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Area, Quantity<2, 0, 0, 0, 0, 0, 0>(0.0));
     UNIT(SquareMeter, Meter * Meter);
     UNIT(SquareInch, Inch * Inch);
     UNIT(SquareFoot, Foot * Foot);
@@ -135,7 +135,7 @@ void CreateGeometry(CatalogueBuilder& build) {
     UNIT(SquareMicroinch, MicroInch * MicroInch);
     UNIT(SquareMicrometer, MicroMeter * MicroMeter);
 
-    build.Group(group_ids::Volume, Quantity<3, 0, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Volume, Quantity<3, 0, 0, 0, 0, 0, 0>(0.0));
     UNIT(CubicMeter, (Meter * Meter) * Meter);
     UNIT(CubicCentimeter, GenericConverter(1e-06) * CubicMeter);
     UNIT(Liter, GenericConverter(0.001) * CubicMeter);

@@ -48,7 +48,7 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     OPERAND(Volt);
     OPERAND(Coulomb);
 
-    build.Group(group_ids::Velocity, Quantity<1, 0, -1, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Velocity, Quantity<1, 0, -1, 0, 0, 0, 0>(0.0));
     UNIT(MeterPerSecond, Meter / Second);
     UNIT(MillimeterPerSecond, GenericConverter(0.001) * MeterPerSecond);
     UNIT(CentimeterPerSecond, GenericConverter(0.01) * MeterPerSecond);
@@ -72,7 +72,7 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(SurveyMilePerHour, Mile_US_Survey / Hour);
     UNIT(SurveyFootPerSecond, Foot_US_Survey / Second);
 
-    build.Group(group_ids::Force, Quantity<1, 1, -2, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Force, Quantity<1, 1, -2, 0, 0, 0, 0>(0.0));
     UNIT(Newton, (Kilogram * Meter) / (Second * Second));
     UNIT(PoundForce, ((GenericConverter(9.80665) * Pound_Avoirdupois) * Meter) / (Second * Second));
     UNIT(Kilopound, GenericConverter(1000) * PoundForce);
@@ -103,7 +103,7 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(ZeptoNewton, GenericConverter(1e-21) * Newton);
     UNIT(YoctoNewton, GenericConverter(1e-24) * Newton);
 
-    build.Group(group_ids::Pressure, Quantity<-1, 1, -2, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Pressure, Quantity<-1, 1, -2, 0, 0, 0, 0>(0.0));
     UNIT(Pascal, Newton / SquareMeter);
     UNIT(Bar, GenericConverter(100000) * Pascal);
     UNIT(Bar_Absolute, GenericConverter(1) * Bar);
@@ -150,7 +150,7 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(DynePerSquareCentimeter, Dyne / (CentiMeter * CentiMeter));
     UNIT(NewtonPerSquareMicrometer, Newton / (MicroMeter * MicroMeter));
 
-    build.Group(group_ids::Density, Quantity<-3, 1, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Density, Quantity<-3, 1, 0, 0, 0, 0, 0>(0.0));
     UNIT(KilogramPerCubicMeter, Kilogram / CubicMeter);
     UNIT(KilogramPerLiter, Kilogram / Liter);
     UNIT(GramPerLiter, GenericConverter(0.001) * KilogramPerLiter);
@@ -166,14 +166,14 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(NewtonSquareSecondPerQuarticMillimeter,
          (((Newton * Second) * Second) / SquareMillimeter) / SquareMillimeter);
 
-    build.Group(group_ids::UnitWeight, Quantity<-2, 1, -2, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::UnitWeight, Quantity<-2, 1, -2, 0, 0, 0, 0>(0.0));
     UNIT(NewtonPerCubicMeter, Newton / CubicMeter);
     UNIT(KipPerCubicFoot, Kip / CubicFoot);
     UNIT(KilonewtonPerCubicMeter, (GenericConverter(1000) * Newton) / CubicMeter);
     UNIT(PoundForcePerCubicFoot, PoundForce / CubicFoot);
     UNIT(KipPerCubicInch, Kip / CubicInch);
 
-    build.Group(group_ids::Energy, Quantity<2, 1, -2, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Energy, Quantity<2, 1, -2, 0, 0, 0, 0>(0.0));
     UNIT(Joule, Newton * Meter);
     UNIT(Calorie, GenericConverter(4.1868) * Joule);
     UNIT(Kilocalorie, GenericConverter(1000) * Calorie);
@@ -211,7 +211,7 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(Calorie_3p98C, GenericConverter(4.2045) * Joule);
     UNIT(Therm_EC, GenericConverter(100000) * BritishThermalUnit_INT);
 
-    build.Group(group_ids::Torque, Quantity<2, 1, -2, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::Torque, Quantity<2, 1, -2, 0, 0, 0, 0>(0.0));
     UNIT(NewtonMeter_Torque, Newton * Meter);
     UNIT(NewtonCentimeter_Torque, (Newton * GenericConverter(0.01)) * Meter);
     UNIT(NewtonDecameter_Torque, (Newton * GenericConverter(10)) * Meter);
@@ -229,7 +229,7 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(TonForceMeter_Torque, TonForce * Meter);
     UNIT(PoundForceFoot_Torque, PoundForce * Foot);
 
-    build.Group(group_ids::ComputerStorage, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::ComputerStorage, Quantity<0, 0, 0, 0, 0, 0, 0>(0.0));
     UNIT(Bit, GenericConverter(Quantity<0, 0, 0, 0, 0, 0, 0>(1)));
     UNIT(Byte, GenericConverter(8) * Bit);
     // The decimal prefixes count in binary multiples here, like the -bi- names below.
@@ -253,7 +253,7 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(Zebibyte, GenericConverter(MathUtilities::_pow(1024, 7)) * Byte);
     UNIT(Yobibyte, GenericConverter(MathUtilities::_pow(1024, 8)) * Byte);
 
-    build.Group(group_ids::BitRate, Quantity<0, 0, -1, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::BitRate, Quantity<0, 0, -1, 0, 0, 0, 0>(0.0));
     UNIT(Baud, GenericConverter(Quantity<0, 0, -1, 0, 0, 0, 0>(1)));
     // Framed serial data: a byte takes 10 line bits with its start and stop bits, so a data bit
     // per second is 1.25 baud.
@@ -266,7 +266,7 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(MegabitPerSec, GenericConverter(1250000) * Baud);
     UNIT(MegabytePerSecond, GenericConverter(10485760) * Baud);
 
-    build.Group(group_ids::VolumetricFlowRate, Quantity<3, 0, -1, 0, 0, 0, 0>(0.0));
+    build.SizeRowAndRegisterTag(group_ids::VolumetricFlowRate, Quantity<3, 0, -1, 0, 0, 0, 0>(0.0));
     UNIT(LiterPerSecond, Liter / Second);
     UNIT(LiterPerMinute, Liter / Minute);
     UNIT(LiterPerHour, Liter / Hour);
