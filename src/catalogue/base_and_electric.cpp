@@ -30,10 +30,10 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     UNIT(ShortTon, GenericConverter(2000) * Pound_Avoirdupois);
     UNIT(LongTon, GenericConverter(2240) * Pound_Avoirdupois);
     UNIT(MetricTon, GenericConverter(1000) * Kilogram);
-    // 3 grains as defined; the metric carat of 0.2 g is Carat_Metric.
+    // 3 grains (0.19439673 g); the metric carat of 0.2 g is Carat_Metric.
     UNIT(Carat, GenericConverter(3) * Grain);
     UNIT(Carat_Metric, GenericConverter(0.2) * Gram);
-    // 27 grains as defined, not 1/16 ounce; the name is spelt as the name tables have it.
+    // 27 grains, not 1/16 ounce (27.34375 grains); the name is spelt as unit_table.cpp has it.
     UNIT(Dram_Avoidupois, GenericConverter(27) * Grain);
     UNIT(Dram_Troy, GenericConverter(60) * Grain);
     UNIT(Pennyweight, Ounce_Troy / GenericConverter(20));
@@ -41,7 +41,7 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     UNIT(Tola, GenericConverter(0.375) * Ounce_Troy);
     UNIT(Hundredweight_Long, GenericConverter(112) * Pound_Avoirdupois);
     UNIT(Hundredweight_Short, GenericConverter(100) * Pound_Avoirdupois);
-    // As defined; it stands apart from today's value (1.66053907e-27 kg) in the fourth figure.
+    // 1.6609021e-27 kg, which differs from today's value (1.66053907e-27 kg) in the fifth figure.
     UNIT(Dalton, GenericConverter(1.6609021e-27) * Kilogram);
     UNIT(Kilodalton, GenericConverter(1000) * Dalton);
     UNIT(YottaGram, GenericConverter(1e+24) * Gram);
@@ -63,7 +63,7 @@ void CreateBaseAndElectric(CatalogueBuilder& build) {
     UNIT(AttoGram, GenericConverter(1e-18) * Gram);
     UNIT(ZeptoGram, GenericConverter(1e-21) * Gram);
     UNIT(YoctoGram, GenericConverter(1e-24) * Gram);
-    // Rounded to six figures as defined.
+    // 14.5939 kg, the slug (14.5939029 kg) rounded to six figures.
     UNIT(Slug, GenericConverter(14.5939) * Kilogram);
 
     build.SizeRowAndRegisterTag(group_ids::LinearWeight, Quantity<-1, 1, 0, 0, 0, 0, 0>(0.0));

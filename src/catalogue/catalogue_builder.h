@@ -69,11 +69,11 @@ private:
 };
 
 // The notation of the group blocks, which use a CatalogueBuilder named `build`. Each statement
-// declares a local named after its unit, so that a block reads like its definition table and a
-// unit names its operands; the id comes from that name, so the compiler ties the two. Each unit
-// keeps exactly the operands, nesting and numbers of its definition: every operation rounds
-// once, so regrouping one would change its factor's last bits. Most units are no other unit's
-// operand, hence [[maybe_unused]].
+// declares a local named after its unit, so that a block reads as a list of its units and a
+// unit names its operands; the id comes from that name, so the compiler ties the two. Every
+// operation rounds once, so a unit's operands, nesting and numbers are exactly those that give
+// its factor's bits, which the catalogue test holds: regrouping one would change the last bits.
+// Most units are no other unit's operand, hence [[maybe_unused]].
 //
 // UNIT(Name, construction): stores a GenericConverter built from the expression.
 // SCALE(Name, factor, offset): stores a temperature scale, a LinearConverter.

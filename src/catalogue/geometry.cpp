@@ -39,11 +39,12 @@ void CreateGeometry(CatalogueBuilder& build) {
     UNIT(AstronomicalUnit, GenericConverter(149597870691) * Meter);
     UNIT(Cable, Mile_Nautical_Int / GenericConverter(10));
     UNIT(Cubit, GenericConverter(18) * Inch);
-    // The table's own rounding of 6 feet, kept: the factor is this double, not 6 × Foot.
+    // Not 6 × Foot, which gives 1.8288000000000002: the fathom's factor is this double, 12 units
+    // in the last place above it.
     UNIT(Fathom, GenericConverter(1.8288000000000029) * Meter);
     UNIT(Hand, GenericConverter(4) * Inch);
     UNIT(LightYear, GenericConverter(9460730472580800) * Meter);
-    // 6 inches as defined; Span_Cloth is the span of 9.
+    // 6 inches, not the 9-inch span, which is Span_Cloth.
     UNIT(Span, GenericConverter(6) * Inch);
     UNIT(Span_Cloth, GenericConverter(9) * Inch);
     UNIT(Parsec, GenericConverter(206264.8062) * AstronomicalUnit);
@@ -230,7 +231,7 @@ void CreateGeometry(CatalogueBuilder& build) {
          ((((GenericConverter(8) * Foot) * GenericConverter(4)) * Foot) * GenericConverter(4)) *
              Foot);
     UNIT(RegisterTon, GenericConverter(100) * CubicFoot);
-    // The factors of 1 change nothing and stay, as the definition writes them.
+    // Multiplying by 1 is exact, so the 1s change no bit of these two units' factors.
     UNIT(AcreFoot, ((GenericConverter(1) * Acre) * GenericConverter(1)) * Foot);
     UNIT(AcreInch, ((GenericConverter(1) * Acre) * GenericConverter(1)) * Inch);
     UNIT(CubicMicroinch, (MicroInch * MicroInch) * MicroInch);

@@ -183,7 +183,8 @@ void CreateMechanicsAndStorage(CatalogueBuilder& build) {
     UNIT(BritishThermalUnit_60F, GenericConverter(1054.68) * Joule);
     UNIT(BritishThermalUnit_59F, GenericConverter(1054.804) * Joule);
     UNIT(BritishThermalUnit_INT, GenericConverter(1055.05585262) * Joule);
-    // This one and the next keep the table's own last-digit rounding.
+    // This factor and the next are one unit in the last place off the doubles nearest 1055.87
+    // and 1059.67, above and below, hence all seventeen digits.
     UNIT(BritishThermalUnit_Mean, GenericConverter(1055.8700000000001) * Joule);
     UNIT(BritishThermalUnit_39F, GenericConverter(1059.6699999999998) * Joule);
     UNIT(Electronvolt, (GenericConverter(1.602176487e-19) * Coulomb) * Volt);

@@ -2,7 +2,9 @@
 
 #include "units/types.h"
 
-// The expected catalogue, transcribed from its definition tables.
+// The catalogue the library must build, written out as numbers: every group with its tag, every
+// unit with its id, name, tag and the exact double of its factor to the coherent unit, the two
+// scales' offsets, and conversions with their exact results.
 
 namespace catalogue_test {
 

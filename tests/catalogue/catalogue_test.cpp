@@ -170,7 +170,9 @@ TEST(Catalogue, TagMapNamesOnlyGroupsWithATagOfTheirOwn) {
     EXPECT_EQ(Registry().FindUnitGroup(Converter(0x1B001).GetDimTag()), 0x1B000);  // Tesla
 }
 
-// Two units that are other names of one definition carry the very same double.
+// A unit built from another unit's operands carries the very same double: Annum as
+// Year_Julian, and Horsepower_European_Electrical, its operands in another order, as
+// Horsepower_Metric.
 TEST(Catalogue, UnitsBuiltAsAnotherUnitShareItsFactor) {
     struct Pair {
         char const* name;
