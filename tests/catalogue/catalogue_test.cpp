@@ -6,7 +6,9 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,30 +54,49 @@ std::uint64_t Bits(double value) {
     return bits;
 }
 
+// The ids of `ids` that `other` lacks, in hex.
+std::string Outside(std::set<int> const& ids, std::set<int> const& other) {
+    std::ostringstream out;
+    for (int id : ids) {
+        if (other.count(id) == 0) {
+            out << " 0x" << std::hex << id;
+        }
+    }
+    return out.str();
+}
+
 bool SameTag(DimTag const& a, DimTag const& b) {
     return UnitConverter::CheckTag(a, b);
 }
 
 }  // namespace
 
+// The rows and the registry's unit lists are both sized from the group table; the list of 807
+// units is what they are held to.
 TEST(Catalogue, GroupRowsHoldOneDistinctConverterPerUnit) {
-    std::map<int, std::size_t> unitsOfGroup;
+    std::map<int, std::set<int>> unitsOfGroup;
     std::set<int> ids;
     for (auto const& unit : catalogue_test::kUnits) {
         EXPECT_TRUE(ids.insert(unit.id).second) << unit.name;
-        ++unitsOfGroup[units::unit_id::GroupPart(unit.id)];
+        unitsOfGroup[units::unit_id::GroupPart(unit.id)].insert(unit.id);
     }
     ASSERT_EQ(ids.size(), 807u);
+    EXPECT_EQ(unitsOfGroup.size(), std::size(catalogue_test::kGroups));
 
     auto const& rows = UnitsConfigAccess::Converters(Registry());
     ASSERT_EQ(rows.size(), std::size(catalogue_test::kGroups));
     std::set<UnitConverter const*> converters;
     for (auto const& group : catalogue_test::kGroups) {
         SCOPED_TRACE(group.name);
+        std::set<int> const& listed = unitsOfGroup[group.group];
+        std::vector<int> types(Registry().GetUnitTypes(group.group, nullptr));
+        Registry().GetUnitTypes(group.group, types.data());
+        std::set<int> const registered(types.begin(), types.end());
+        EXPECT_EQ(registered.size(), types.size());
+        EXPECT_EQ(Outside(listed, registered), "") << "listed, not registered";
+        EXPECT_EQ(Outside(registered, listed), "") << "registered, not listed";
         auto const& row = rows[units::unit_id::GroupRow(group.group)];
-        ASSERT_EQ(row.size(), unitsOfGroup[group.group]);
-        EXPECT_EQ(row.size(),
-                  Registry().GetUnitsGlobalNames().unitCount(units::teGroup{group.group}));
+        ASSERT_EQ(row.size(), listed.size());
         for (units::ConverterHolder const* holder : row) {
             ASSERT_NE(holder, nullptr);
             ASSERT_NE(holder->m_converter, nullptr);
