@@ -54,18 +54,61 @@ void ForEachRecord(Record const* table,
 // is, so the first record of each key still wins. The node made for a dropped record stays
 // unused in the map's block, which holds one node per record anyway.
 template <typename Map, typename Value>
-void Append(Map& map, typename Map::key_type const& key, Value const& value) {
+void InsertKeepingFirst(Map& map, typename Map::key_type const& key, Value const& value) {
     map.emplace_hint(map.cend(), key, value);
 }
 
-// The built-in tables come with their key orders; any other table, or a built-in one whose
-// length no longer matches its orders, loads in its own order.
+// The built-in tables come with their key orders, generated from them; any other table loads
+// in its own order, however alike it is: a reordered copy of a built-in table visited in the
+// built-in order would keep other records for keys that repeat. The row count is compared too,
+// so that no order is ever read past its table.
 template <typename Record>
 TableOrders OrdersOf(Record const* table,
                      std::size_t count,
                      Record const* builtIn,
                      TableOrders const& orders) {
     return table == builtIn && orders.rows == count ? orders : TableOrders{count, nullptr, nullptr};
+}
+
+// The id column of each table, and the count column of the two that have one.
+teGroup IdOf(GroupRecord const& record) {
+    return record.group;
+}
+teType IdOf(UnitRecord const& record) {
+    return record.unit;
+}
+UnitSymbol IdOf(SymbolRecord const& record) {
+    return record.code;
+}
+NumberFormat IdOf(NumberFormatRecord const& record) {
+    return record.value;
+}
+std::size_t CountOf(GroupRecord const& record) {
+    return record.unitCount;
+}
+std::size_t CountOf(UnitRecord const& record) {
+    return record.symbolCount;
+}
+
+// Fills the maps of one table, one node block reserved for each: ids by name in name order,
+// then names by id and, for groups and units, counts by id in id order.
+template <typename Record, typename ByName, typename Names, typename... Counts>
+void LoadTable(Record const* table,
+               Record const* builtIn,
+               TableOrders const& builtInOrders,
+               ByName& byName,
+               Names& names,
+               Counts&... counts) {
+    std::size_t const count = RecordCount(table);
+    TableOrders const orders = OrdersOf(table, count, builtIn, builtInOrders);
+    ReserveNodes(count, byName, names, counts...);
+    ForEachRecord(table, count, orders.byName, [&byName](Record const& record) {
+        InsertKeepingFirst(byName, NameKey(record.name), IdOf(record));
+    });
+    ForEachRecord(table, count, orders.byId, [&names, &counts...](Record const& record) {
+        InsertKeepingFirst(names, IdOf(record), record.name);
+        (InsertKeepingFirst(counts, static_cast<unsigned int>(IdOf(record)), CountOf(record)), ...);
+    });
 }
 
 }  // namespace
@@ -94,16 +137,12 @@ void UnitsGlobalNames::LoadGroups(GroupRecord const* table) {
     if (m_groupsLoaded) {
         return;
     }
-    std::size_t const count = RecordCount(table);
-    TableOrders const orders = OrdersOf(table, count, GroupTable(), BuiltInNameOrders()->groups);
-    ReserveNodes(count, m_groupsByName, m_groupNames, m_unitCounts);
-    ForEachRecord(table, count, orders.byName, [this](GroupRecord const& record) {
-        Append(m_groupsByName, NameKey(record.name), record.group);
-    });
-    ForEachRecord(table, count, orders.byId, [this](GroupRecord const& record) {
-        Append(m_groupNames, record.group, record.name);
-        Append(m_unitCounts, static_cast<unsigned int>(record.group), record.unitCount);
-    });
+    LoadTable(table,
+              GroupTable(),
+              BuiltInNameOrders()->groups,
+              m_groupsByName,
+              m_groupNames,
+              m_unitCounts);
     m_groupsLoaded = !m_groupsByName.empty();
 }
 
@@ -111,16 +150,8 @@ void UnitsGlobalNames::LoadUnits(UnitRecord const* table) {
     if (m_unitsLoaded) {
         return;
     }
-    std::size_t const count = RecordCount(table);
-    TableOrders const orders = OrdersOf(table, count, UnitTable(), BuiltInNameOrders()->units);
-    ReserveNodes(count, m_unitsByName, m_unitNames, m_symbolCounts);
-    ForEachRecord(table, count, orders.byName, [this](UnitRecord const& record) {
-        Append(m_unitsByName, NameKey(record.name), record.unit);
-    });
-    ForEachRecord(table, count, orders.byId, [this](UnitRecord const& record) {
-        Append(m_unitNames, record.unit, record.name);
-        Append(m_symbolCounts, static_cast<unsigned int>(record.unit), record.symbolCount);
-    });
+    LoadTable(
+        table, UnitTable(), BuiltInNameOrders()->units, m_unitsByName, m_unitNames, m_symbolCounts);
     m_unitsLoaded = !m_unitsByName.empty();
 }
 
@@ -128,15 +159,7 @@ void UnitsGlobalNames::LoadSymbols(SymbolRecord const* table) {
     if (m_symbolsLoaded) {
         return;
     }
-    std::size_t const count = RecordCount(table);
-    TableOrders const orders = OrdersOf(table, count, SymbolTable(), BuiltInNameOrders()->symbols);
-    ReserveNodes(count, m_symbolsByName, m_symbolNames);
-    ForEachRecord(table, count, orders.byName, [this](SymbolRecord const& record) {
-        Append(m_symbolsByName, NameKey(record.name), record.code);
-    });
-    ForEachRecord(table, count, orders.byId, [this](SymbolRecord const& record) {
-        Append(m_symbolNames, record.code, record.name);
-    });
+    LoadTable(table, SymbolTable(), BuiltInNameOrders()->symbols, m_symbolsByName, m_symbolNames);
     m_symbolsLoaded = !m_symbolsByName.empty();
 }
 
@@ -144,16 +167,8 @@ void UnitsGlobalNames::LoadNumberFormats(NumberFormatRecord const* table) {
     if (m_formatsLoaded) {
         return;
     }
-    std::size_t const count = RecordCount(table);
-    TableOrders const orders =
-        OrdersOf(table, count, NumberFormatTable(), BuiltInNameOrders()->formats);
-    ReserveNodes(count, m_formatsByName, m_formatNames);
-    ForEachRecord(table, count, orders.byName, [this](NumberFormatRecord const& record) {
-        Append(m_formatsByName, NameKey(record.name), record.value);
-    });
-    ForEachRecord(table, count, orders.byId, [this](NumberFormatRecord const& record) {
-        Append(m_formatNames, record.value, record.name);
-    });
+    LoadTable(
+        table, NumberFormatTable(), BuiltInNameOrders()->formats, m_formatsByName, m_formatNames);
     m_formatsLoaded = !m_formatsByName.empty();
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -252,6 +253,43 @@ TEST(NameTables, KeyOrdersAreSortedAndComplete) {
         formats, orders.formats.byId, [](NumberFormatRecord const& record) {
             return record.value;
         });
+}
+
+// The first name of each id, visiting the rows in `order` (null: row order).
+std::map<int, std::wstring> FirstNames(std::vector<UnitRecord> const& rows,
+                                       std::uint16_t const* order) {
+    std::map<int, std::wstring> first;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        UnitRecord const& row = rows[order == nullptr ? i : order[i]];
+        first.emplace(row.unit, row.name);
+    }
+    return first;
+}
+
+TEST(NameTables, AReorderedCopyOfABuiltInTableLoadsInItsOwnOrder) {
+    // The copy has the built-in table's length. Its first alias becomes the first record of its
+    // id, as the unit's own row trades places with a later row of a lower id: the built-in id
+    // order, applied to the copy, would reach the unit's row first and keep it.
+    std::vector<UnitRecord> copy = Rows(UnitTable());
+    std::size_t alias = 1;
+    while (alias < copy.size() && copy[alias].unit != copy[alias - 1].unit) {
+        ++alias;
+    }
+    std::size_t lower = alias + 1;
+    while (lower < copy.size() && copy[lower].unit >= copy[alias].unit) {
+        ++lower;
+    }
+    ASSERT_LT(lower, copy.size());
+    std::swap(copy[alias - 1], copy[lower]);
+    auto const expected = FirstNames(copy, nullptr);
+    ASSERT_NE(FirstNames(copy, BuiltInNameOrders()->units.byId), expected);
+
+    copy.push_back({nullptr, teType{0}, 0});
+    auto const names = Access::Create({nullptr, copy.data(), nullptr, nullptr});
+    for (auto const& [id, name] : expected) {
+        SCOPED_TRACE(Narrow(name));
+        EXPECT_EQ(Narrow(names->unitName(teType{id})), Narrow(name));
+    }
 }
 
 TEST(NameTables, RegistryAnswersEveryRecordWithTheTablesOwnStrings) {
