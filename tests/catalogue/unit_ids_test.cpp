@@ -11,6 +11,7 @@
 #include "units/units_global_names.h"
 
 #include "names/unit_id.h"
+#include "support/registry.h"
 
 namespace units = torvik::platform::core::units;
 namespace unit_id = units::unit_id;
@@ -33,9 +34,7 @@ std::wstring Wide(char const* name) {
 }
 
 units::UnitsGlobalNames const& Names() {
-    units::UnitsConfig const* config = units::UnitsConfig::GetInstance();
-    EXPECT_NE(config, nullptr);
-    return config->GetUnitsGlobalNames();
+    return units_test::Registry().GetUnitsGlobalNames();
 }
 
 std::wstring NameOr(wchar_t const* name) {
