@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails when clang-tidy (.clang-tidy at the root) finds anything in the library's sources or its
-# tests.
+# Fails when clang-tidy (.clang-tidy at the root) finds anything in the library's sources, its
+# tests or its tools.
 #   check-tidy.sh [build-dir with compile_commands.json]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +26,6 @@ export -f tidy_one
 export clang_tidy build
 
 # Every tracked C++ source that the build compiles: the consumer test builds its own.
-git ls-files -z 'src/*.cpp' 'tests/*.cpp' ':!:tests/consumer/*' |
+git ls-files -z 'src/*.cpp' 'tests/*.cpp' 'tools/*.cpp' ':!:tests/consumer/*' |
     xargs -0 -P "$(nproc)" -n 1 bash -c 'tidy_one "$1"' tidy
 echo "clang-tidy: clean"
