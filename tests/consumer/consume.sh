@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the library into a build-local prefix and builds the README's two examples against
 # it in the README's words: the C++ one with find_package, the C one with pkg-config and a run
-# path. Both must run from that prefix with no LD_LIBRARY_PATH.
+# path. Both must run from that prefix with no LD_LIBRARY_PATH. The C++ one is also built with
+# "Inch" misspelt, and must then refuse the name.
 #   consume.sh <build-dir> <this-dir> <examples-dir> <cmake> <c-compiler>
 set -euo pipefail
 build=$1
@@ -37,6 +38,14 @@ loads_from_prefix "$work/cpp/feet_to_inches"
 out=$("$work/cpp/feet_to_inches")
 echo "C++ consumer: $out"
 [ "$out" = "1.5 ft = 18 in" ]
+# With "Inch" misspelt it names the unit it did not find and fails, printing no result.
+status=0
+out=$("$work/cpp/misspelt_inch" 2>"$work/misspelt_inch.err") || status=$?
+err=$(cat "$work/misspelt_inch.err")
+echo "C++ consumer, \"Inch\" misspelt: status $status, $err"
+[ "$status" -ne 0 ]
+[ -z "$out" ]
+[ "$err" = 'no unit named "inch"' ]
 
 # C, through pkg-config, with the run path from pkg-config's libdir.
 PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name units.pc)")
