@@ -50,6 +50,12 @@ echo "C++ consumer, \"Inch\" misspelt: status $status, $err"
 # C, through pkg-config, with the run path from pkg-config's libdir.
 PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name units.pc)")
 export PKG_CONFIG_PATH
+# A run path copied from libdir must be the plain path of the folder that holds pkgconfig/.
+libdir=$(pkg-config --variable=libdir units)
+[ "$libdir" = "$(dirname "$PKG_CONFIG_PATH")" ] || {
+    echo "units.pc gives libdir '$libdir', not $(dirname "$PKG_CONFIG_PATH")" >&2
+    exit 1
+}
 cd "$work"
 # shellcheck disable=SC2046  # pkg-config's flags are words of their own
 "$cc" -o meters_to_kilometers "$examples/meters_to_kilometers.c" $(pkg-config --cflags --libs units) \
