@@ -6,7 +6,7 @@ namespace {
 
 namespace unit_id = torvik::platform::core::units::unit_id;
 
-// The fields are read at compile time, so the table is checked by the compiler too.
+// The helpers are constexpr, so these checks run in the compiler.
 static_assert(unit_id::GroupNumber(0x2017) == 2 && unit_id::UnitIndex(0x2017) == 0x17);
 static_assert(unit_id::GroupPart(0x302017) == 0x2000 && unit_id::UnitPart(0x302017) == 0x2017);
 static_assert(unit_id::SymbolCode(0x2001, 2) == 0x202001);
