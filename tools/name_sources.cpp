@@ -1,12 +1,6 @@
-// Writes the two sources that follow from the built-in name tables, so that an edited table
-// needs nothing else by hand. The build runs it, linked with the library's own table objects,
-// before it compiles anything that includes what it writes.
-//
-//     units_name_sources <key orders .cpp> <id lists .h>
-//
-// The key orders give each table's rows in the order of the maps that the names registry fills
-// from it, sorted with the maps' own comparators; the id lists name every group and every unit
-// (by its first name) for the catalogue.
+// Writes the key orders and id lists of the name tables (name_sources.h).
+#include "name_sources.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -24,34 +18,19 @@
 #include "units/units_global_names.h"
 
 #include "names/name_tables.h"
-#include "names/units_global_names_access.h"
+#include "names/table_rows.h"
 
-namespace units = torvik::platform::core::units;
-using Access = units::UnitsGlobalNamesAccess;
+namespace units_tools {
+
 using units::GroupRecord;
 using units::NameKey;
 using units::NumberFormatRecord;
+using units::Rows;
 using units::SymbolRecord;
 using units::UnitRecord;
+namespace maps = units::name_maps;
 
 namespace {
-
-// A table that the sources cannot be written for; nothing is written then.
-class Unusable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-template <typename Record>
-std::vector<Record> Rows(Record const* table) {
-    std::vector<Record> rows;
-    for (; table->name != nullptr; ++table) {
-        rows.push_back(*table);
-    }
-    return rows;
-}
-
-using Order = std::vector<std::uint16_t>;
 
 // The rows ascending under the comparator of map type `Map`, equal keys in row order: the
 // loaders insert in this order, and the first row of a key must be the one that stays.
@@ -98,13 +77,6 @@ bool InRowOrder(Order const& order) {
     return true;
 }
 
-struct TableOrder {
-    char const* table;  // the stem of the arrays' names
-    std::size_t rows;
-    Order byName;
-    Order byId;
-};
-
 // Writes the array of an order to `out` and returns its name; returns null and writes nothing
 // when the rows stand in that order already, since the loaders read null as row order.
 std::string WriteOrder(std::ostream& out, std::string const& name, Order const& order) {
@@ -130,7 +102,7 @@ std::string WriteOrder(std::ostream& out, std::string const& name, Order const& 
 }
 
 constexpr char kOrdersHead[] =
-    R"(// Generated at build time by units_name_sources (tools/name_sources.cpp) from the four
+    R"(// Generated at build time by units_name_sources (tools/name_sources*.cpp) from the four
 // name tables: edit the tables, not this file. Each table's rows in the key order of the maps
 // that it fills, as row indices, with equal keys in row order. A null order means the rows
 // already stand in that order. A table's id order serves its id map and its count map alike,
@@ -155,39 +127,43 @@ NameOrders const* BuiltInNameOrders() noexcept {
 }  // namespace torvik::platform::core::units
 )";
 
-std::string KeyOrdersSource() {
-    auto const groups = Rows(units::GroupTable());
-    auto const unitRows = Rows(units::UnitTable());
-    auto const symbols = Rows(units::SymbolTable());
-    auto const formats = Rows(units::NumberFormatTable());
-    TableOrder const tables[] = {
+}  // namespace
+
+std::vector<TableOrder> KeyOrders(units::NameTables const& tables) {
+    auto const groups = Rows(tables.groups);
+    auto const unitRows = Rows(tables.units);
+    auto const symbols = Rows(tables.symbols);
+    auto const formats = Rows(tables.formats);
+    return {
         {"Groups",
          groups.size(),
-         NameOrder<Access::GroupsByName>(groups),
-         SharedIdOrder<Access::GroupNames, Access::UnitCounts>(
-             groups, [](GroupRecord const& record) { return record.group; }, "group_table.cpp")},
+         NameOrder<maps::GroupsByName>(groups),
+         SharedIdOrder<maps::GroupNames, maps::UnitCounts>(
+             groups, [](GroupRecord const& record) { return record.group; }, "the group table")},
         {"Units",
          unitRows.size(),
-         NameOrder<Access::UnitsByName>(unitRows),
-         SharedIdOrder<Access::UnitNames, Access::SymbolCounts>(
-             unitRows, [](UnitRecord const& record) { return record.unit; }, "unit_table.cpp")},
+         NameOrder<maps::UnitsByName>(unitRows),
+         SharedIdOrder<maps::UnitNames, maps::SymbolCounts>(
+             unitRows, [](UnitRecord const& record) { return record.unit; }, "the unit table")},
         {"Symbols",
          symbols.size(),
-         NameOrder<Access::SymbolsByName>(symbols),
-         KeyOrder<Access::SymbolNames>(symbols,
-                                       [](SymbolRecord const& record) { return record.code; })},
+         NameOrder<maps::SymbolsByName>(symbols),
+         KeyOrder<maps::SymbolNames>(symbols,
+                                     [](SymbolRecord const& record) { return record.code; })},
         {"Formats",
          formats.size(),
-         NameOrder<Access::FormatsByName>(formats),
-         KeyOrder<Access::FormatNames>(
+         NameOrder<maps::FormatsByName>(formats),
+         KeyOrder<maps::FormatNames>(
              formats, [](NumberFormatRecord const& record) { return record.value; })},
     };
+}
 
+std::string KeyOrdersSource(std::vector<TableOrder> const& orders) {
     std::ostringstream out;
     out << kOrdersHead;
     std::ostringstream entries;
-    for (TableOrder const& table : tables) {
-        std::string const stem = std::string("k") + table.table;
+    for (TableOrder const& table : orders) {
+        std::string const stem = std::string("k") + table.stem;
         std::string const byName = WriteOrder(out, stem + "ByName", table.byName);
         std::string const byId = WriteOrder(out, stem + "ById", table.byId);
         entries << "    {" << table.rows << ", " << byName << ", " << byId << "},\n";
@@ -195,6 +171,8 @@ std::string KeyOrdersSource() {
     out << "constexpr NameOrders kOrders = {\n" << entries.str() << "};\n" << kOrdersTail;
     return out.str();
 }
+
+namespace {
 
 // A group or unit name as the identifier of its entry in the id lists: it must be one already.
 std::string Identifier(wchar_t const* name) {
@@ -230,7 +208,7 @@ std::string IdList(char const* macro, std::vector<std::string> const& entries) {
 constexpr char kIdsHead[] = R"(#pragma once
 
 // The ids of the groups and units by name, generated at build time by units_name_sources
-// (tools/name_sources.cpp) from the name tables (group_table.cpp and unit_table.cpp) and
+// (tools/name_sources*.cpp) from the name tables (group_table.cpp and unit_table.cpp) and
 // checked against the names registry by a catalogue test. A unit is listed under its first
 // name only: an alias would name the same id a second time.
 //
@@ -246,13 +224,13 @@ namespace torvik::platform::core::units {
 
 #define UNITS_ID_ENUMERATOR(Name, id) Name = (id),
 
-// group_ids::Length is 0x2000.
+// group_ids::<Name> is the id of the group of that name.
 namespace group_ids {
 enum : int { UNITS_GROUP_IDS(UNITS_ID_ENUMERATOR) };
 }  // namespace group_ids
 
-// unit_ids::Foot is 0x2017. A scope of their own keeps the enumerators apart from the locals
-// that the catalogue names after its units.
+// unit_ids::<Name> is the id of the unit of that first name. A scope of their own keeps the
+// enumerators apart from the locals that the catalogue names after its units.
 namespace unit_ids {
 enum : int { UNITS_UNIT_IDS(UNITS_ID_ENUMERATOR) };
 }  // namespace unit_ids
@@ -262,15 +240,17 @@ enum : int { UNITS_UNIT_IDS(UNITS_ID_ENUMERATOR) };
 }  // namespace torvik::platform::core::units
 )";
 
-std::string IdListsHeader() {
+}  // namespace
+
+std::string IdListsHeader(units::NameTables const& tables) {
     std::vector<std::string> groups;
-    for (GroupRecord const& record : Rows(units::GroupTable())) {
+    for (GroupRecord const& record : Rows(tables.groups)) {
         groups.push_back(IdEntry(record.name, record.group));
     }
     // An alias names the id of the unit before it a second time: each id under its first name.
     std::vector<std::string> unitEntries;
     std::set<int> listed;
-    for (UnitRecord const& record : Rows(units::UnitTable())) {
+    for (UnitRecord const& record : Rows(tables.units)) {
         if (listed.insert(record.unit).second) {
             unitEntries.push_back(IdEntry(record.name, record.unit));
         }
@@ -279,9 +259,17 @@ std::string IdListsHeader() {
            IdList("UNITS_UNIT_IDS", unitEntries) + kIdsTail;
 }
 
-// Written beside the target and renamed over it, so that a failed run leaves no partial file
-// that a later build would take for up to date.
-void Write(std::string const& path, std::string const& text) {
+bool WriteIfChanged(std::string const& path, std::string const& text) {
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream current;
+        current << in.rdbuf();
+        if (in && current.str() == text) {
+            return false;
+        }
+    }
+    // Written beside the target and renamed over it, so that a failed run leaves no partial
+    // file that a later build would take for up to date.
     std::string const partial = path + ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
@@ -294,24 +282,7 @@ void Write(std::string const& path, std::string const& text) {
     if (std::rename(partial.c_str(), path.c_str()) != 0) {
         throw std::runtime_error("cannot rename " + partial + " to " + path);
     }
+    return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: units_name_sources <key orders .cpp> <id lists .h>\n";
-        return 2;
-    }
-    try {
-        // Both texts first: a table that cannot be written for leaves both files as they were.
-        std::string const orders = KeyOrdersSource();
-        std::string const ids = IdListsHeader();
-        Write(argv[1], orders);
-        Write(argv[2], ids);
-    } catch (std::exception const& error) {
-        std::cerr << "units_name_sources: " << error.what() << '\n';
-        return 1;
-    }
-    return 0;
-}
+}  // namespace units_tools

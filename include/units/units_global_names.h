@@ -167,6 +167,21 @@ private:
 template <typename Key, typename Value, typename Less = std::less<Key>>
 using NameMap = std::map<Key, Value, Less, NodeAllocator<std::pair<Key const, Value>>>;
 
+// The types of the names registry's ten maps, in member order. Code that must order keys
+// exactly as the maps do, such as the generator of the tables' key orders, takes them from here.
+namespace name_maps {
+using UnitsByName = NameMap<NameKey, teType, WideStringLess>;
+using UnitNames = NameMap<teType, wchar_t const*>;
+using GroupsByName = NameMap<NameKey, teGroup, WideStringLess>;
+using GroupNames = NameMap<teGroup, wchar_t const*>;
+using SymbolsByName = NameMap<NameKey, UnitSymbol, WideStringLess>;
+using SymbolNames = NameMap<UnitSymbol, wchar_t const*>;
+using FormatsByName = NameMap<NameKey, NumberFormat, WideStringLess>;
+using FormatNames = NameMap<NumberFormat, wchar_t const*>;
+using UnitCounts = NameMap<unsigned int, std::size_t>;
+using SymbolCounts = NameMap<unsigned int, std::size_t>;
+}  // namespace name_maps
+
 struct GroupRecord;
 struct NumberFormatRecord;
 struct UnitRecord;
@@ -214,16 +229,16 @@ private:
     void LoadNumberFormats(NumberFormatRecord const* table);
     void Load(NameTables const& tables);
 
-    NameMap<NameKey, teType, WideStringLess> m_unitsByName;
-    NameMap<teType, wchar_t const*> m_unitNames;
-    NameMap<NameKey, teGroup, WideStringLess> m_groupsByName;
-    NameMap<teGroup, wchar_t const*> m_groupNames;
-    NameMap<NameKey, UnitSymbol, WideStringLess> m_symbolsByName;
-    NameMap<UnitSymbol, wchar_t const*> m_symbolNames;
-    NameMap<NameKey, NumberFormat, WideStringLess> m_formatsByName;
-    NameMap<NumberFormat, wchar_t const*> m_formatNames;
-    NameMap<unsigned int, std::size_t> m_unitCounts;
-    NameMap<unsigned int, std::size_t> m_symbolCounts;
+    name_maps::UnitsByName m_unitsByName;
+    name_maps::UnitNames m_unitNames;
+    name_maps::GroupsByName m_groupsByName;
+    name_maps::GroupNames m_groupNames;
+    name_maps::SymbolsByName m_symbolsByName;
+    name_maps::SymbolNames m_symbolNames;
+    name_maps::FormatsByName m_formatsByName;
+    name_maps::FormatNames m_formatNames;
+    name_maps::UnitCounts m_unitCounts;
+    name_maps::SymbolCounts m_symbolCounts;
     bool m_groupsLoaded;
     bool m_unitsLoaded;
     bool m_symbolsLoaded;

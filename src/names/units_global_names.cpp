@@ -113,10 +113,6 @@ void LoadTable(Record const* table,
 
 }  // namespace
 
-NameTables BuiltInNameTables() noexcept {
-    return {GroupTable(), UnitTable(), SymbolTable(), NumberFormatTable()};
-}
-
 UnitsGlobalNames::UnitsGlobalNames() : UnitsGlobalNames(BuiltInNameTables()) {}
 
 UnitsGlobalNames::UnitsGlobalNames(NameTables const& tables)

@@ -40,17 +40,21 @@ struct UnitsGlobalNamesAccess {
                 names.m_formatsLoaded};
     }
 
-    // The types of the maps, so that tests order keys as the maps do.
-    using UnitsByName = decltype(UnitsGlobalNames::m_unitsByName);
-    using UnitNames = decltype(UnitsGlobalNames::m_unitNames);
-    using GroupsByName = decltype(UnitsGlobalNames::m_groupsByName);
-    using GroupNames = decltype(UnitsGlobalNames::m_groupNames);
-    using SymbolsByName = decltype(UnitsGlobalNames::m_symbolsByName);
-    using SymbolNames = decltype(UnitsGlobalNames::m_symbolNames);
-    using FormatsByName = decltype(UnitsGlobalNames::m_formatsByName);
-    using FormatNames = decltype(UnitsGlobalNames::m_formatNames);
-    using UnitCounts = decltype(UnitsGlobalNames::m_unitCounts);
-    using SymbolCounts = decltype(UnitsGlobalNames::m_symbolCounts);
+    // Calls visit(name, map) for each of the ten maps, in member order, for tests that look at
+    // how a load filled them.
+    template <typename Visit>
+    static void VisitMaps(UnitsGlobalNames const& names, Visit&& visit) {
+        visit("m_unitsByName", names.m_unitsByName);
+        visit("m_unitNames", names.m_unitNames);
+        visit("m_groupsByName", names.m_groupsByName);
+        visit("m_groupNames", names.m_groupNames);
+        visit("m_symbolsByName", names.m_symbolsByName);
+        visit("m_symbolNames", names.m_symbolNames);
+        visit("m_formatsByName", names.m_formatsByName);
+        visit("m_formatNames", names.m_formatNames);
+        visit("m_unitCounts", names.m_unitCounts);
+        visit("m_symbolCounts", names.m_symbolCounts);
+    }
 
     // The sizes of the ten maps, in member order.
     struct EntryCounts {

@@ -1,10 +1,13 @@
 #include "names/name_tables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "units/types.h"
 #include "units/units_global_names.h"
 
+#include "names/table_rows.h"
 #include "names/units_global_names_access.h"
 #include "support/narrow.h"
 
@@ -20,15 +24,6 @@ namespace torvik::platform::core::units {
 namespace {
 
 using Access = UnitsGlobalNamesAccess;
-
-template <typename Record>
-std::vector<Record> Rows(Record const* table) {
-    std::vector<Record> rows;
-    for (; table->name != nullptr; ++table) {
-        rows.push_back(*table);
-    }
-    return rows;
-}
 
 unsigned int Bits(int id) {
     return static_cast<unsigned int>(id);
@@ -225,31 +220,32 @@ TEST(NameTables, KeyOrdersAreSortedAndComplete) {
     auto const groups = Rows(GroupTable());
     ASSERT_EQ(orders.groups.rows, groups.size());
     auto const group = [](GroupRecord const& record) { return record.group; };
-    ExpectKeyOrder<Access::GroupsByName>(groups, orders.groups.byName, byName);
-    ExpectKeyOrder<Access::GroupNames>(groups, orders.groups.byId, group);
-    ExpectKeyOrder<Access::UnitCounts>(groups, orders.groups.byId, [](GroupRecord const& record) {
-        return static_cast<unsigned int>(record.group);
-    });
+    ExpectKeyOrder<name_maps::GroupsByName>(groups, orders.groups.byName, byName);
+    ExpectKeyOrder<name_maps::GroupNames>(groups, orders.groups.byId, group);
+    ExpectKeyOrder<name_maps::UnitCounts>(
+        groups, orders.groups.byId, [](GroupRecord const& record) {
+            return static_cast<unsigned int>(record.group);
+        });
 
     auto const units = Rows(UnitTable());
     ASSERT_EQ(orders.units.rows, units.size());
     auto const unit = [](UnitRecord const& record) { return record.unit; };
-    ExpectKeyOrder<Access::UnitsByName>(units, orders.units.byName, byName);
-    ExpectKeyOrder<Access::UnitNames>(units, orders.units.byId, unit);
-    ExpectKeyOrder<Access::SymbolCounts>(units, orders.units.byId, [](UnitRecord const& record) {
+    ExpectKeyOrder<name_maps::UnitsByName>(units, orders.units.byName, byName);
+    ExpectKeyOrder<name_maps::UnitNames>(units, orders.units.byId, unit);
+    ExpectKeyOrder<name_maps::SymbolCounts>(units, orders.units.byId, [](UnitRecord const& record) {
         return static_cast<unsigned int>(record.unit);
     });
 
     auto const symbols = Rows(SymbolTable());
     ASSERT_EQ(orders.symbols.rows, symbols.size());
-    ExpectKeyOrder<Access::SymbolsByName>(symbols, orders.symbols.byName, byName);
-    ExpectKeyOrder<Access::SymbolNames>(
+    ExpectKeyOrder<name_maps::SymbolsByName>(symbols, orders.symbols.byName, byName);
+    ExpectKeyOrder<name_maps::SymbolNames>(
         symbols, orders.symbols.byId, [](SymbolRecord const& record) { return record.code; });
 
     auto const formats = Rows(NumberFormatTable());
     ASSERT_EQ(orders.formats.rows, formats.size());
-    ExpectKeyOrder<Access::FormatsByName>(formats, orders.formats.byName, byName);
-    ExpectKeyOrder<Access::FormatNames>(
+    ExpectKeyOrder<name_maps::FormatsByName>(formats, orders.formats.byName, byName);
+    ExpectKeyOrder<name_maps::FormatNames>(
         formats, orders.formats.byId, [](NumberFormatRecord const& record) {
             return record.value;
         });
@@ -290,6 +286,73 @@ TEST(NameTables, AReorderedCopyOfABuiltInTableLoadsInItsOwnOrder) {
         SCOPED_TRACE(Narrow(name));
         EXPECT_EQ(Narrow(names->unitName(teType{id})), Narrow(name));
     }
+}
+
+// A map's entries in the order the load inserted them. Each map's nodes come one after the
+// other from a block of its own, so their addresses ascend in the order of insertion.
+template <typename Map>
+std::vector<typename Map::value_type const*> InInsertionOrder(Map const& map) {
+    std::vector<typename Map::value_type const*> entries;
+    entries.reserve(map.size());
+    for (auto const& entry : map) {
+        entries.push_back(&entry);
+    }
+    std::sort(entries.begin(), entries.end(), std::less<>());
+    return entries;
+}
+
+// The name that an entry holds, as its key or as its value; the count maps hold none.
+struct NameOf {
+    template <typename Value>
+    wchar_t const* operator()(std::pair<NameKey const, Value> const& entry) const {
+        return entry.first.Name();
+    }
+    template <typename Id>
+    wchar_t const* operator()(std::pair<Id const, wchar_t const*> const& entry) const {
+        return entry.second;
+    }
+};
+
+// Lookups come out right in any load order: only these show the order that a load took, which
+// decides how fast it is.
+TEST(NameTables, TheBuiltInTablesLoadInTheKeyOrdersOfEachMap) {
+    auto const names = Access::Create();
+    Access::VisitMaps(*names, [](char const* member, auto const& map) {
+        SCOPED_TRACE(member);
+        auto const inserted = InInsertionOrder(map);
+        std::size_t position = 0;
+        for (auto const& entry : map) {
+            ASSERT_EQ(&entry, inserted[position++]) << "entry " << position << " in key order";
+        }
+    });
+}
+
+TEST(NameTables, ACopyOfABuiltInTableLoadsInRowOrder) {
+    std::vector<UnitRecord> copy = Rows(UnitTable());
+    std::map<wchar_t const*, std::size_t, std::less<>> rowOf;
+    for (std::size_t row = 0; row < copy.size(); ++row) {
+        rowOf.emplace(copy[row].name, row);
+    }
+    copy.push_back({nullptr, teType{0}, 0});
+    auto const names = Access::Create({nullptr, copy.data(), nullptr, nullptr});
+
+    std::size_t checked = 0;
+    Access::VisitMaps(*names, [&](char const* member, auto const& map) {
+        using Entry = typename std::decay_t<decltype(map)>::value_type;
+        if constexpr (std::is_invocable_v<NameOf, Entry const&>) {
+            if (map.empty()) {
+                return;
+            }
+            SCOPED_TRACE(member);
+            ++checked;
+            std::vector<std::size_t> rows;
+            for (Entry const* entry : InInsertionOrder(map)) {
+                rows.push_back(rowOf.at(NameOf{}(*entry)));
+            }
+            EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+        }
+    });
+    EXPECT_EQ(checked, 2u);  // the unit table's two maps that hold names
 }
 
 TEST(NameTables, RegistryAnswersEveryRecordWithTheTablesOwnStrings) {
