@@ -102,7 +102,7 @@ std::string WriteOrder(std::ostream& out, std::string const& name, Order const& 
 }
 
 constexpr char kOrdersHead[] =
-    R"(// Generated at build time by units_name_sources (tools/name_sources*.cpp) from the four
+    R"(// Generated at build time by units_name_sources (tools/name_sources.cpp) from the four
 // name tables: edit the tables, not this file. Each table's rows in the key order of the maps
 // that it fills, as row indices, with equal keys in row order. A null order means the rows
 // already stand in that order. A table's id order serves its id map and its count map alike,
@@ -208,7 +208,7 @@ std::string IdList(char const* macro, std::vector<std::string> const& entries) {
 constexpr char kIdsHead[] = R"(#pragma once
 
 // The ids of the groups and units by name, generated at build time by units_name_sources
-// (tools/name_sources*.cpp) from the name tables (group_table.cpp and unit_table.cpp) and
+// (tools/name_sources.cpp) from the name tables (group_table.cpp and unit_table.cpp) and
 // checked against the names registry by a catalogue test. A unit is listed under its first
 // name only: an alias would name the same id a second time.
 //
