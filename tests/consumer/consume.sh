@@ -2,20 +2,27 @@
 # Installs the library into a build-local prefix and builds the README's two examples against
 # it in the README's words: the C++ one with find_package, the C one with pkg-config and a run
 # path. Both must run from that prefix with no LD_LIBRARY_PATH. The C++ one is also built with
-# "Inch" misspelt, and must then refuse the name.
-#   consume.sh <build-dir> <this-dir> <examples-dir> <cmake> <c-compiler>
+# "Inch" misspelt, and must then refuse the name. The consumer is built with the generator, make
+# program and compilers of the library's build.
+#   consume.sh <build-dir> <config> <this-dir> <examples-dir> <cmake> <generator> <make-program>
+#              <c-compiler> <c++-compiler>
+# <config> is the configuration to install, empty for a single-config build without a build type.
 set -euo pipefail
 build=$1
-here=$2
-examples=$3
-cmake=$4
-cc=$5
+config=$2
+here=$3
+examples=$4
+cmake=$5
+generator=$6
+make_program=$7
+cc=$8
+cxx=$9
 work=$build/consumer
 rm -rf "$work"
 prefix=$work/prefix
 unset LD_LIBRARY_PATH
 
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" ${config:+--config "$config"} --prefix "$prefix" >/dev/null
 
 # The program must load the installed library, not the one in the build folder.
 loads_from_prefix() { # loads_from_prefix <program>
@@ -30,17 +37,22 @@ loads_from_prefix() { # loads_from_prefix <program>
     esac
 }
 
-# C++, through the CMake package.
-"$cmake" -S "$here/cpp" -B "$work/cpp" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DUNITS_EXAMPLES="$examples" -DCMAKE_BUILD_TYPE=Release >/dev/null
-"$cmake" --build "$work/cpp" >/dev/null
-loads_from_prefix "$work/cpp/feet_to_inches"
-out=$("$work/cpp/feet_to_inches")
+# C++, through the CMake package, in Release. A multi-config generator ignores CMAKE_BUILD_TYPE
+# and takes --config instead, so that one variable goes unused; the Release output folder puts
+# the programs in one place with either kind of generator.
+bin=$work/bin
+"$cmake" -S "$here/cpp" -B "$work/cpp" -G "$generator" -DCMAKE_MAKE_PROGRAM="$make_program" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" -DUNITS_EXAMPLES="$examples" \
+    --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DCMAKE_RUNTIME_OUTPUT_DIRECTORY_RELEASE="$bin" \
+    >/dev/null
+"$cmake" --build "$work/cpp" --config Release >/dev/null
+loads_from_prefix "$bin/feet_to_inches"
+out=$("$bin/feet_to_inches")
 echo "C++ consumer: $out"
 [ "$out" = "1.5 ft = 18 in" ]
 # With "Inch" misspelt it names the unit it did not find and fails, printing no result.
 status=0
-out=$("$work/cpp/misspelt_inch" 2>"$work/misspelt_inch.err") || status=$?
+out=$("$bin/misspelt_inch" 2>"$work/misspelt_inch.err") || status=$?
 err=$(cat "$work/misspelt_inch.err")
 echo "C++ consumer, \"Inch\" misspelt: status $status, $err"
 [ "$status" -ne 0 ]
