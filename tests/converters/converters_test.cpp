@@ -236,11 +236,12 @@ TEST(Copies, MovesLeaveTheSourceAndAssignmentsCopyEverything) {
     assigned = std::move(movedCelsius);
     EXPECT_EQ(movedCelsius.GetFactor(&assigned, factor), ErrorCode::Success);  // NOLINT
 
+    // A self-move keeps the values. It goes through a reference, since compilers warn on a
+    // self-move that they can see.
     GenericConverter generic(1.0);
     generic = kFoot;
-    generic = std::move(generic);
-    // A self-move keeps the values.
-    // NOLINTNEXTLINE(bugprone-use-after-move)
+    GenericConverter& same = generic;
+    generic = std::move(same);
     ASSERT_EQ(generic.GetFactor(&kFoot, factor), ErrorCode::Success);
     EXPECT_EQ(factor, 1.0);
 }
