@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever of this is missing:
 #   setup.sh          what building the library and its examples needs: compilers, CMake, make
-#   setup.sh --test   that, and what the tests and checks need as well
+#   setup.sh --test   that, and what the tests and checks need as well, clang and Ninja included
 set -euo pipefail
 
 case "${1:-}" in
@@ -16,10 +16,10 @@ esac
 cmake_needed=3.25  # the presets' version
 
 missing=()
-need() { # need <package> <test command...>
+need() { # need <package> <test command...>; a package is listed once, however many tests fail
     local package=$1
     shift
-    "$@" >/dev/null 2>&1 || missing+=("$package")
+    "$@" >/dev/null 2>&1 || [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
 }
 
 # Whether a configure would find CMake package $1: the same search, wherever the package is
@@ -49,6 +49,10 @@ if $testing; then
     # The format and tidy checks pin major version 14 of the LLVM tools.
     need clang-format-14 command -v clang-format-14
     need clang-tidy-14 command -v clang-tidy-14
+    # The clang-multi preset: its compilers (Debian 12's are version 14) and its generator.
+    need clang command -v clang
+    need clang command -v clang++
+    need ninja-build command -v ninja
 fi
 
 fail() {
