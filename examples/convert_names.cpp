@@ -1,6 +1,8 @@
 // Looks units up by name, converts between them and prints their names as the library spells
-// them.
+// them. A name that it does not find fails it, as after a unit is renamed; a pair of units that
+// does not convert is a result, and is printed as one.
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "units/units.h"
@@ -13,12 +15,13 @@ using units::UnitsUtilities;
 
 namespace {
 
-// The id of a unit name, or 0 (reported) when the library does not know it.
-teType FindUnit(wchar_t const* name) {
+// The id of a unit name; none, said on stderr, when the library does not know it.
+std::optional<teType> FindUnit(wchar_t const* name) {
     teType unit{};
     ErrorCode const code = UnitsUtilities::GetUnitType(name, unit);
     if (code != ErrorCode::Success) {
-        std::printf("no unit named %ls (error %d)\n", name, static_cast<int>(code));
+        std::fprintf(stderr, "no unit named %ls (error %d)\n", name, static_cast<int>(code));
+        return std::nullopt;
     }
     return unit;
 }
@@ -36,44 +39,64 @@ std::vector<wchar_t> NameOf(int id) {
     return name;
 }
 
-void Show(double value, wchar_t const* from, wchar_t const* to) {
-    UnitsConverter const converter(FindUnit(from), FindUnit(to));
-    int source = 0;
-    int target = 0;
-    converter.GetUnit(&source, &target);
-    if (source == units::kUnsetUnit) {
+// Converts `value` between two units and prints it; false when either name is not found.
+bool Show(double value, wchar_t const* from, wchar_t const* to) {
+    std::optional<teType> const source = FindUnit(from);
+    std::optional<teType> const target = FindUnit(to);
+    if (!source || !target) {
+        return false;
+    }
+    UnitsConverter const converter(*source, *target);
+    int sourceId = 0;
+    int targetId = 0;
+    converter.GetUnit(&sourceId, &targetId);
+    if (sourceId == units::kUnsetUnit) {
         std::printf("%ls does not convert to %ls\n", from, to);
-        return;
+        return true;
     }
     std::printf("%g %ls = %.15g %ls",
                 value,
-                NameOf(source).data(),
+                NameOf(sourceId).data(),
                 converter.Convert(value),
-                NameOf(target).data());
+                NameOf(targetId).data());
     double const factor = converter.Factor();
     if (factor == 0.0) {
         std::printf(" (no plain factor)\n");  // an affine unit such as "DegreeCelsius"
     } else {
         std::printf(" (factor %.15g)\n", factor);
     }
+    return true;
 }
 
 }  // namespace
 
 int main() {
-    Show(2.5, L"Meter", L"KiloMeter");
-    Show(1.0, L"Foot", L"Inch");
-    Show(100.0, L"DegreeCelsius", L"DegreeFahrenheit");
-    Show(1.0, L"Quart", L"Liter");
-    Show(1.0, L"Meter", L"Second");
+    struct Conversion {
+        double value;
+        wchar_t const* from;
+        wchar_t const* to;
+    };
+    // The last pair does not convert, and says so.
+    Conversion const conversions[] = {{2.5, L"Meter", L"KiloMeter"},
+                                      {1.0, L"Foot", L"Inch"},
+                                      {100.0, L"DegreeCelsius", L"DegreeFahrenheit"},
+                                      {1.0, L"Quart", L"Liter"},
+                                      {1.0, L"Meter", L"Second"}};
+    bool found = true;
+    for (Conversion const& conversion : conversions) {
+        found = Show(conversion.value, conversion.from, conversion.to) && found;
+    }
 
-    teType const inch = FindUnit(L"Inch");
-    std::vector<int> symbols(UnitsUtilities::GetUnitSymbols(inch, nullptr));
-    UnitsUtilities::GetUnitSymbols(inch, symbols.data());
-    std::printf("%ls has %zu names and symbols:", NameOf(inch).data(), symbols.size());
+    std::optional<teType> const inch = FindUnit(L"Inch");
+    if (!inch) {
+        return 1;
+    }
+    std::vector<int> symbols(UnitsUtilities::GetUnitSymbols(*inch, nullptr));
+    UnitsUtilities::GetUnitSymbols(*inch, symbols.data());
+    std::printf("%ls has %zu names and symbols:", NameOf(*inch).data(), symbols.size());
     for (int symbol : symbols) {
         std::printf(" %ls", NameOf(symbol).data());
     }
     std::printf("\n");
-    return 0;
+    return found ? 0 : 1;
 }
