@@ -16,7 +16,7 @@ using lumo::IDesignPropertyUnits::teType;
 //
 // To change a table (group_table.cpp, unit_table.cpp, symbol_table.cpp,
 // number_format_table.cpp), edit it and build: the key orders below and the id lists of
-// names/unit_ids.h are written from the tables at build time (tools/name_sources.cpp).
+// names/unit_ids.h are written from the tables at build time (tools/name_generator.cpp).
 // docs/units.md is not: `cmake --build <dir> --target units_reference_update` rewrites it, and
 // the units_reference test fails until it matches.
 struct GroupRecord {

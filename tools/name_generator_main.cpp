@@ -2,7 +2,7 @@
 // needs nothing else by hand. The build runs it, linked with the library's own table objects,
 // before it compiles anything that includes what it writes.
 //
-//     units_name_sources <key orders .cpp> <id lists .h>
+//     units_name_generator <key orders .cpp> <id lists .h>
 //
 // The key orders give each table's rows in the order of the maps that the names registry fills
 // from it, sorted with the maps' own comparators; the id lists name every group and every unit
@@ -12,11 +12,11 @@
 #include <iostream>
 #include <string>
 
-#include "name_sources.h"
+#include "name_generator.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: units_name_sources <key orders .cpp> <id lists .h>\n";
+        std::cerr << "usage: units_name_generator <key orders .cpp> <id lists .h>\n";
         return 2;
     }
     try {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         units_tools::WriteIfChanged(argv[1], orders);
         units_tools::WriteIfChanged(argv[2], ids);
     } catch (std::exception const& error) {
-        std::cerr << "units_name_sources: " << error.what() << '\n';
+        std::cerr << "units_name_generator: " << error.what() << '\n';
         return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-// What units_name_sources writes from the name tables: the key orders that the names registry
+// What units_name_generator writes from the name tables: the key orders that the names registry
 // loads the tables in, and the id lists that the catalogue names its groups and units by.
 
 #include <cstddef>
@@ -25,7 +25,7 @@ using Order = std::vector<std::uint16_t>;
 
 // One table's rows in the key order of its name map and of its id maps, as row indices, equal
 // keys in row order.
-struct TableOrder {
+struct OrdersToWrite {
     char const* stem;  // of the generated arrays' names
     std::size_t rows;
     Order byName;
@@ -34,10 +34,10 @@ struct TableOrder {
 
 // The orders of the four tables, groups, units, symbols and formats. Throws Unusable for a
 // table whose ids order differently in its id map and its count map.
-std::vector<TableOrder> KeyOrders(units::NameTables const& tables);
+std::vector<OrdersToWrite> KeyOrders(units::NameTables const& tables);
 
 // The source that defines BuiltInNameOrders() with `orders`.
-std::string KeyOrdersSource(std::vector<TableOrder> const& orders);
+std::string KeyOrdersSource(std::vector<OrdersToWrite> const& orders);
 
 // The header of the X-macro id lists of the groups and units. Throws Unusable for a group or
 // unit name that is not an identifier.

@@ -1,5 +1,5 @@
 // The generator of the name tables' key orders and id lists, fed small tables of its own.
-#include "name_sources.h"
+#include "name_generator.h"
 
 #include <chrono>
 #include <cstdint>
@@ -33,7 +33,7 @@ void ExpectRefused(Call const& call, std::string const& part) {
     }
 }
 
-TEST(NameSources, OrdersRowsByEachMapsKeysWithEqualKeysInRowOrder) {
+TEST(NameGenerator, OrdersRowsByEachMapsKeysWithEqualKeysInRowOrder) {
     // An alias after its unit, and a unit of a lower id after both.
     UnitRecord const units[] = {{L"Quart_US_fluid", teType{0x400C}, 1},
                                 {L"Quart", teType{0x400C}, 1},
@@ -48,7 +48,7 @@ TEST(NameSources, OrdersRowsByEachMapsKeysWithEqualKeysInRowOrder) {
     EXPECT_TRUE(orders[2].byName.empty());
 }
 
-TEST(NameSources, RefusesIdsThatOrderDifferentlyAsSignedAndUnsigned) {
+TEST(NameGenerator, RefusesIdsThatOrderDifferentlyAsSignedAndUnsigned) {
     // The id map orders the negative id first, the count map last: one order cannot serve both.
     GroupRecord const groups[] = {
         {L"Length", teGroup{0x2000}, 1}, {L"Odd", teGroup{-0x2000}, 1}, {nullptr, teGroup{0}, 0}};
@@ -64,7 +64,7 @@ TEST(NameSources, RefusesIdsThatOrderDifferentlyAsSignedAndUnsigned) {
     EXPECT_EQ(KeyOrders({negative, nullptr, nullptr, nullptr})[0].byId, (Order{0, 1}));
 }
 
-TEST(NameSources, RefusesGroupAndUnitNamesThatAreNoIdentifiers) {
+TEST(NameGenerator, RefusesGroupAndUnitNamesThatAreNoIdentifiers) {
     for (wchar_t const* name : {L"Foot Pound", L"2Foot", L"", L"Grad\u00B0", L"Meter-Second"}) {
         UnitRecord const units[] = {{name, teType{0x2001}, 1}, {nullptr, teType{0}, 0}};
         ExpectRefused(
@@ -84,7 +84,7 @@ TEST(NameSources, RefusesGroupAndUnitNamesThatAreNoIdentifiers) {
     EXPECT_NE(header.find("X(_Meter2, 0x2001)"), std::string::npos);
 }
 
-TEST(NameSources, RewritesAFileOnlyWhenItsContentChanges) {
+TEST(NameGenerator, RewritesAFileOnlyWhenItsContentChanges) {
     namespace fs = std::filesystem;
     fs::path const dir = fs::path(testing::TempDir()) / "name_sources_test";
     fs::create_directories(dir);

@@ -1,5 +1,5 @@
-// Writes the key orders and id lists of the name tables (name_sources.h).
-#include "name_sources.h"
+// Writes the key orders and id lists of the name tables (name_generator.h).
+#include "name_generator.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -53,7 +53,8 @@ Order NameOrder(std::vector<Record> const& rows) {
 }
 
 // One order serves a table's id map and its count map, whose keys are the same ids as signed
-// and as unsigned integers: the two agree unless an id is negative.
+// and as unsigned integers. The two orders differ only for a table that holds negative ids beside
+// non-negative ones: as signed integers the negative ones come first, as unsigned ones last.
 template <typename IdMap, typename CountMap, typename Record, typename IdOf>
 Order SharedIdOrder(std::vector<Record> const& rows, IdOf const& idOf, char const* table) {
     Order byId = KeyOrder<IdMap>(rows, idOf);
@@ -101,7 +102,7 @@ std::string WriteOrder(std::ostream& out, std::string const& name, Order const& 
 }
 
 constexpr char kOrdersHead[] =
-    R"(// Generated at build time by units_name_sources (tools/name_sources.cpp) from the four
+    R"(// Generated at build time by units_name_generator (tools/name_generator.cpp) from the four
 // name tables: edit the tables, not this file. Each table's rows in the key order of the maps
 // that it fills, as row indices, with equal keys in row order. A null order means the rows
 // already stand in that order. A table's id order serves its id map and its count map alike,
@@ -128,7 +129,7 @@ NameOrders const* BuiltInNameOrders() noexcept {
 
 }  // namespace
 
-std::vector<TableOrder> KeyOrders(units::NameTables const& tables) {
+std::vector<OrdersToWrite> KeyOrders(units::NameTables const& tables) {
     auto const groups = Rows(tables.groups);
     auto const unitRows = Rows(tables.units);
     auto const symbols = Rows(tables.symbols);
@@ -157,11 +158,11 @@ std::vector<TableOrder> KeyOrders(units::NameTables const& tables) {
     };
 }
 
-std::string KeyOrdersSource(std::vector<TableOrder> const& orders) {
+std::string KeyOrdersSource(std::vector<OrdersToWrite> const& orders) {
     std::ostringstream out;
     out << kOrdersHead;
     std::ostringstream entries;
-    for (TableOrder const& table : orders) {
+    for (OrdersToWrite const& table : orders) {
         std::string const stem = std::string("k") + table.stem;
         std::string const byName = WriteOrder(out, stem + "ByName", table.byName);
         std::string const byId = WriteOrder(out, stem + "ById", table.byId);
@@ -206,8 +207,8 @@ std::string IdList(char const* macro, std::vector<std::string> const& entries) {
 
 constexpr char kIdsHead[] = R"(#pragma once
 
-// The ids of the groups and units by name, generated at build time by units_name_sources
-// (tools/name_sources.cpp) from the name tables (group_table.cpp and unit_table.cpp) and
+// The ids of the groups and units by name, generated at build time by units_name_generator
+// (tools/name_generator.cpp) from the name tables (group_table.cpp and unit_table.cpp) and
 // checked against the names registry by a catalogue test. A unit is listed under its first
 // name only: an alias would name the same id a second time.
 //
