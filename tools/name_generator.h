@@ -33,7 +33,8 @@ struct OrdersToWrite {
 };
 
 // The orders of the four tables, groups, units, symbols and formats. Throws Unusable for a
-// table whose ids order differently in its id map and its count map.
+// table of more than 65536 rows, which 16-bit indices cannot reach, and for a table whose ids
+// order differently in its id map and its count map.
 std::vector<OrdersToWrite> KeyOrders(units::NameTables const& tables);
 
 // The source that defines BuiltInNameOrders() with `orders`.

@@ -226,7 +226,8 @@ TEST(Copies, MovesLeaveTheSourceAndAssignmentsCopyEverything) {
 
     LinearConverter celsius(kCelsius);
     LinearConverter movedCelsius(std::move(celsius));
-    EXPECT_EQ(celsius.GetFactor(&movedCelsius, factor), ErrorCode::Success);  // NOLINT
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(celsius.GetFactor(&movedCelsius, factor), ErrorCode::Success);
 
     LinearConverter assigned(kFahrenheit);
     assigned = kCelsius;
@@ -234,7 +235,8 @@ TEST(Copies, MovesLeaveTheSourceAndAssignmentsCopyEverything) {
     ASSERT_EQ(assigned.ConvertFrom(0.0, result, assigned.GetDimTag()), ErrorCode::Success);
     EXPECT_EQ(result, 273.15);
     assigned = std::move(movedCelsius);
-    EXPECT_EQ(movedCelsius.GetFactor(&assigned, factor), ErrorCode::Success);  // NOLINT
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(movedCelsius.GetFactor(&assigned, factor), ErrorCode::Success);
 
     // A self-move keeps the values. It goes through a reference, since compilers warn on a
     // self-move that they can see.

@@ -2,6 +2,7 @@
 #include "name_generator.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <stdlib.h>  // mkdtemp
 
 #include "names/name_tables.h"
 
@@ -48,6 +50,33 @@ TEST(NameGenerator, OrdersRowsByEachMapsKeysWithEqualKeysInRowOrder) {
     EXPECT_TRUE(orders[2].byName.empty());
 }
 
+TEST(NameGenerator, KeepsManyRowsOfOneKeyInRowOrder) {
+    // Past 16 rows a sort that is not stable reorders equal keys; names and ids repeat here
+    // with different periods, so each key's rows lie scattered among the others.
+    wchar_t const* const names[] = {L"Quart", L"Foot"};
+    teType const ids[] = {teType{0x400C}, teType{0x2017}, teType{0x3001}};
+    std::size_t const count = 40;
+    std::vector<UnitRecord> units;
+    for (std::size_t row = 0; row < count; ++row) {
+        units.push_back({names[row % 2], ids[row % 3], 1});
+    }
+    units.push_back({nullptr, teType{0}, 0});
+
+    // For each first row in `keys`, it and every `period`-th row after it: one key's rows.
+    auto const grouped = [count](std::vector<std::size_t> const& keys, std::size_t period) {
+        Order order;
+        for (std::size_t key : keys) {
+            for (std::size_t row = key; row < count; row += period) {
+                order.push_back(static_cast<std::uint16_t>(row));
+            }
+        }
+        return order;
+    };
+    auto const orders = KeyOrders({kNoGroups, units.data(), nullptr, nullptr});
+    EXPECT_EQ(orders[1].byName, grouped({1, 0}, 2));   // Foot, Quart
+    EXPECT_EQ(orders[1].byId, grouped({1, 2, 0}, 3));  // 0x2017, 0x3001, 0x400C
+}
+
 TEST(NameGenerator, RefusesIdsThatOrderDifferentlyAsSignedAndUnsigned) {
     // The id map orders the negative id first, the count map last: one order cannot serve both.
     GroupRecord const groups[] = {
@@ -62,6 +91,23 @@ TEST(NameGenerator, RefusesIdsThatOrderDifferentlyAsSignedAndUnsigned) {
     GroupRecord const negative[] = {
         {L"A", teGroup{-0x3000}, 1}, {L"B", teGroup{-0x2000}, 1}, {nullptr, teGroup{0}, 0}};
     EXPECT_EQ(KeyOrders({negative, nullptr, nullptr, nullptr})[0].byId, (Order{0, 1}));
+}
+
+TEST(NameGenerator, RefusesATableWithMoreRowsThan16BitIndicesReach) {
+    // 65536 rows take the indices up to 0xFFFF; one more row would have none.
+    std::vector<GroupRecord> groups(65536, {L"Length", teGroup{0x2000}, 1});
+    groups.push_back({nullptr, teGroup{0}, 0});
+    auto const orders = KeyOrders({groups.data(), nullptr, nullptr, nullptr});
+    EXPECT_EQ(orders[0].rows, 65536u);
+    EXPECT_EQ(orders[0].byId.back(), 0xFFFF);
+
+    groups.back() = {L"Length", teGroup{0x2000}, 1};
+    groups.push_back({nullptr, teGroup{0}, 0});
+    ExpectRefused(
+        [&] {
+            KeyOrders({groups.data(), nullptr, nullptr, nullptr});
+        },
+        "more rows than 16-bit indices reach");
 }
 
 TEST(NameGenerator, RefusesGroupAndUnitNamesThatAreNoIdentifiers) {
@@ -86,10 +132,10 @@ TEST(NameGenerator, RefusesGroupAndUnitNamesThatAreNoIdentifiers) {
 
 TEST(NameGenerator, RewritesAFileOnlyWhenItsContentChanges) {
     namespace fs = std::filesystem;
-    fs::path const dir = fs::path(testing::TempDir()) / "name_sources_test";
-    fs::create_directories(dir);
-    std::string const path = (dir / "out.h").string();
-    fs::remove(path);
+    // A folder of this run's own: test runs of other build trees may be writing beside it.
+    std::string dir = (fs::path(testing::TempDir()) / "name_generator_test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr) << dir;
+    std::string const path = (fs::path(dir) / "out.h").string();
 
     EXPECT_TRUE(units_tools::WriteIfChanged(path, "one\n"));
     auto const written = fs::last_write_time(path);

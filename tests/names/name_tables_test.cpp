@@ -301,6 +301,31 @@ std::vector<typename Map::value_type const*> InInsertionOrder(Map const& map) {
     return entries;
 }
 
+// Addresses ascend in insertion order only within one block. A map's nodes lie in one when they
+// sit at multiples of the node size and span no more nodes than its table has rows (a dropped
+// record leaves its node unused): the headers between two blocks break one or the other.
+// `entries` ascend by address, as InInsertionOrder gives them.
+template <typename Entry>
+void ExpectOneBlock(std::vector<Entry const*> const& entries, std::size_t rows) {
+    if (entries.size() < 2) {
+        return;
+    }
+    std::vector<std::uintptr_t> at;
+    at.reserve(entries.size());
+    for (Entry const* entry : entries) {
+        at.push_back(reinterpret_cast<std::uintptr_t>(entry));
+    }
+    std::vector<std::uintptr_t> gaps;
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        gaps.push_back(at[i] - at[i - 1]);
+    }
+    std::uintptr_t const stride = *std::min_element(gaps.begin(), gaps.end());
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        EXPECT_EQ(gaps[i] % stride, 0u) << "between entries " << i << " and " << i + 1;
+    }
+    EXPECT_LE(at.back() - at.front(), (rows - 1) * stride) << rows << " rows";
+}
+
 // The name that an entry holds, as its key or as its value; the count maps hold none.
 struct NameOf {
     template <typename Value>
@@ -316,10 +341,23 @@ struct NameOf {
 // Lookups come out right in any load order: only these show the order that a load took, which
 // decides how fast it is.
 TEST(NameTables, TheBuiltInTablesLoadInTheKeyOrdersOfEachMap) {
+    std::map<std::string, std::size_t> const rowsFilling = {
+        {"m_unitsByName", Rows(UnitTable()).size()},
+        {"m_unitNames", Rows(UnitTable()).size()},
+        {"m_symbolCounts", Rows(UnitTable()).size()},
+        {"m_groupsByName", Rows(GroupTable()).size()},
+        {"m_groupNames", Rows(GroupTable()).size()},
+        {"m_unitCounts", Rows(GroupTable()).size()},
+        {"m_symbolsByName", Rows(SymbolTable()).size()},
+        {"m_symbolNames", Rows(SymbolTable()).size()},
+        {"m_formatsByName", Rows(NumberFormatTable()).size()},
+        {"m_formatNames", Rows(NumberFormatTable()).size()},
+    };
     auto const names = Access::Create();
-    Access::VisitMaps(*names, [](char const* member, auto const& map) {
+    Access::VisitMaps(*names, [&rowsFilling](char const* member, auto const& map) {
         SCOPED_TRACE(member);
         auto const inserted = InInsertionOrder(map);
+        ExpectOneBlock(inserted, rowsFilling.at(member));
         std::size_t position = 0;
         for (auto const& entry : map) {
             ASSERT_EQ(&entry, inserted[position++]) << "entry " << position << " in key order";
@@ -333,6 +371,7 @@ TEST(NameTables, ACopyOfABuiltInTableLoadsInRowOrder) {
     for (std::size_t row = 0; row < copy.size(); ++row) {
         rowOf.emplace(copy[row].name, row);
     }
+    std::size_t const tableRows = copy.size();
     copy.push_back({nullptr, teType{0}, 0});
     auto const names = Access::Create({nullptr, copy.data(), nullptr, nullptr});
 
@@ -345,8 +384,11 @@ TEST(NameTables, ACopyOfABuiltInTableLoadsInRowOrder) {
             }
             SCOPED_TRACE(member);
             ++checked;
+            auto const inserted = InInsertionOrder(map);
+            ExpectOneBlock(inserted, tableRows);
             std::vector<std::size_t> rows;
-            for (Entry const* entry : InInsertionOrder(map)) {
+            rows.reserve(inserted.size());
+            for (Entry const* entry : inserted) {
                 rows.push_back(rowOf.at(NameOf{}(*entry)));
             }
             EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
