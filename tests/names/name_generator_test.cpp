@@ -55,18 +55,18 @@ TEST(NameGenerator, KeepsManyRowsOfOneKeyInRowOrder) {
     // with different periods, so each key's rows lie scattered among the others.
     wchar_t const* const names[] = {L"Quart", L"Foot"};
     teType const ids[] = {teType{0x400C}, teType{0x2017}, teType{0x3001}};
-    std::size_t const count = 40;
+    constexpr std::size_t kCount = 40;
     std::vector<UnitRecord> units;
-    for (std::size_t row = 0; row < count; ++row) {
+    for (std::size_t row = 0; row < kCount; ++row) {
         units.push_back({names[row % 2], ids[row % 3], 1});
     }
     units.push_back({nullptr, teType{0}, 0});
 
     // For each first row in `keys`, it and every `period`-th row after it: one key's rows.
-    auto const grouped = [count](std::vector<std::size_t> const& keys, std::size_t period) {
+    auto const grouped = [](std::vector<std::size_t> const& keys, std::size_t period) {
         Order order;
         for (std::size_t key : keys) {
-            for (std::size_t row = key; row < count; row += period) {
+            for (std::size_t row = key; row < kCount; row += period) {
                 order.push_back(static_cast<std::uint16_t>(row));
             }
         }
