@@ -2,16 +2,26 @@
 # Installs from Debian's packages whatever of this is missing:
 #   setup.sh          what building the library and its examples needs: compilers, CMake, make
 #   setup.sh --test   that, and what the tests and checks need as well, clang and Ninja included
+#   setup.sh --cross  that, and the 64-bit ARM cross build's: the cross compiler, qemu-user and
+#                     the arm64 GoogleTest and Google Benchmark. This adds the arm64 architecture
+#                     to dpkg, and apt may upgrade libc6 to match libc6:arm64, so it is asked for
+#                     by name only.
+# The options combine: setup.sh --test --cross.
 set -euo pipefail
 
-case "${1:-}" in
-"") testing=false ;;
---test) testing=true ;;
-*)
-    echo "usage: setup.sh [--test]" >&2
+usage() {
+    echo "usage: setup.sh [--test] [--cross]" >&2
     exit 2
-    ;;
-esac
+}
+testing=false
+cross=false
+for option in "$@"; do
+    case $option in
+    --test) testing=true ;;
+    --cross) cross=true ;;
+    *) usage ;;
+    esac
+done
 
 cmake_needed=3.25  # the presets' version
 
@@ -54,6 +64,20 @@ if $testing; then
     need clang command -v clang++
     need ninja-build command -v ninja
 fi
+# Debian's names for the cross build of cmake/aarch64-linux-gnu.cmake; GoogleMock comes with
+# GoogleTest's CMake package, which looks for it.
+arm64_packages=(libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64)
+installed() { # installed <package>: dpkg has it installed, whatever its architecture
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+}
+if $cross; then
+    need g++-aarch64-linux-gnu command -v aarch64-linux-gnu-g++
+    need gcc-aarch64-linux-gnu command -v aarch64-linux-gnu-gcc
+    need qemu-user command -v qemu-aarch64
+    for package in "${arm64_packages[@]}"; do
+        need "$package" installed "$package"
+    done
+fi
 
 fail() {
     echo "setup: $*" >&2
@@ -84,6 +108,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
+    if [[ " ${missing[*]} " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        quietly "${as_root[@]}" dpkg --add-architecture arm64
+    fi
     quietly "${as_root[@]}" apt-get update
     unknown=()
     for package in "${missing[@]}"; do

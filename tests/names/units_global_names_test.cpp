@@ -244,8 +244,10 @@ TEST(UnitsGlobalNames, QueriesAllocateNothing) {
 }
 
 TEST(UnitsGlobalNames, ComparesWholeCodeUnitsAsUnsigned) {
-    wchar_t const high[] = {static_cast<wchar_t>(-1), 0};
-    wchar_t const lowest[] = {WCHAR_MIN, 0};
+    // Code units by their unsigned values, which mean the same whether wchar_t is signed
+    // (x86-64) or not (aarch64).
+    wchar_t const high[] = {static_cast<wchar_t>(0xFFFFFFFFu), 0};
+    wchar_t const topBit[] = {static_cast<wchar_t>(0x80000000u), 0};
     struct Row {
         wchar_t const* a;
         wchar_t const* b;
@@ -262,10 +264,10 @@ TEST(UnitsGlobalNames, ComparesWholeCodeUnitsAsUnsigned) {
         {L"", L"", false},
         {L"\uF600", L"\U0001F600", true},  // equal if cut to 16 bits
         {L"\U0001F600", L"\uF600", false},
-        {L"z", high, true},  // negative as a signed wchar_t
+        {L"z", high, true},  // both negative as a signed wchar_t
         {high, L"z", false},
-        {L"z", lowest, true},
-        {lowest, high, true},
+        {L"z", topBit, true},
+        {topBit, high, true},
         // Keys decide by their first two code units, then by the rest of the strings.
         {L"m", L"mm", true},
         {L"mm", L"m", false},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@ inline std::string Narrow(std::wstring_view name) {
     std::string out;
     out.reserve(name.size());
     for (wchar_t const c : name) {
-        out += c >= 0 && c < 0x80 ? static_cast<char>(c) : '?';
+        out += static_cast<std::uint32_t>(c) < 0x80 ? static_cast<char>(c) : '?';
     }
     return out;
 }
