@@ -1,7 +1,9 @@
 # Writes the reference into the build folder and fails when it differs from the committed one.
-#   cmake -DGENERATOR=<units_reference> -DOUTPUT=<new file> -DREFERENCE=<docs/units.md>
-#         -DBUILD_DIR=<build folder> [-DCONFIG=<configuration>] -P check_reference.cmake
-execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE status)
+#   cmake -DGENERATOR=<units_reference> [-DEMULATOR=<emulator>] -DOUTPUT=<new file>
+#         -DREFERENCE=<docs/units.md> -DBUILD_DIR=<build folder> [-DCONFIG=<configuration>]
+#         -P check_reference.cmake
+# A cross build's program runs under its emulator, so its reference is the target's answers.
+execute_process(COMMAND ${EMULATOR} ${GENERATOR} ${OUTPUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "units_reference failed: ${status}")
 endif()

@@ -3,10 +3,11 @@
 # it in the README's words: the C++ one with find_package, the C one with pkg-config and a run
 # path. Both must run from that prefix with no LD_LIBRARY_PATH. The C++ one is also built with
 # "Inch" misspelt, and must then refuse the name. The consumer is built with the generator, make
-# program and compilers of the library's build.
+# program, compilers and toolchain file of the library's build, and run under its emulator.
 #   consume.sh <build-dir> <config> <this-dir> <examples-dir> <cmake> <generator> <make-program>
-#              <c-compiler> <c++-compiler>
-# <config> is the configuration to install, empty for a single-config build without a build type.
+#              <c-compiler> <c++-compiler> <toolchain-file> <readelf> [<emulator>...]
+# <config> is the configuration to install, empty for a single-config build without a build type;
+# <toolchain-file> is empty for a build without one; the emulator words are those of a cross build.
 set -euo pipefail
 build=$1
 config=$2
@@ -17,6 +18,9 @@ generator=$6
 make_program=$7
 cc=$8
 cxx=$9
+toolchain=${10}
+readelf=${11}
+emulator=("${@:12}")
 work=$build/consumer
 rm -rf "$work"
 prefix=$work/prefix
@@ -24,10 +28,22 @@ unset LD_LIBRARY_PATH
 
 "$cmake" --install "$build" ${config:+--config "$config"} --prefix "$prefix" >/dev/null
 
-# The program must load the installed library, not the one in the build folder.
+# The program must load the installed library, not the one in the build folder. A cross build's
+# program cannot be traced by this machine's ldd: the first folder of its run path must hold the
+# libunits that it needs, and the run path goes before the system's folders without
+# LD_LIBRARY_PATH.
 loads_from_prefix() { # loads_from_prefix <program>
     local lib
-    lib=$(ldd "$1" | awk '$1 ~ /^libunits\.so/ { print $3 }')
+    if [ ${#emulator[@]} -eq 0 ]; then
+        lib=$(ldd "$1" | awk '$1 ~ /^libunits\.so/ { print $3 }')
+    else
+        local dynamic needed runpath
+        dynamic=$("$readelf" -d "$1")
+        needed=$(sed -n 's/.*(NEEDED).*\[\(libunits\.so[^]]*\)\]/\1/p' <<<"$dynamic")
+        runpath=$(sed -n 's/.*(RUNPATH).*\[\([^]:]*\).*/\1/p' <<<"$dynamic")
+        lib=$runpath/$needed
+        [ -n "$needed" ] && [ -f "$lib" ] || lib=""
+    fi
     case $lib in
     "$prefix"/*) ;;
     *)
@@ -42,17 +58,18 @@ loads_from_prefix() { # loads_from_prefix <program>
 # the programs in one place with either kind of generator.
 bin=$work/bin
 "$cmake" -S "$here/cpp" -B "$work/cpp" -G "$generator" -DCMAKE_MAKE_PROGRAM="$make_program" \
+    ${toolchain:+--toolchain "$toolchain"} \
     -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" -DUNITS_EXAMPLES="$examples" \
     --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DCMAKE_RUNTIME_OUTPUT_DIRECTORY_RELEASE="$bin" \
     >/dev/null
 "$cmake" --build "$work/cpp" --config Release >/dev/null
 loads_from_prefix "$bin/feet_to_inches"
-out=$("$bin/feet_to_inches")
+out=$("${emulator[@]}" "$bin/feet_to_inches")
 echo "C++ consumer: $out"
 [ "$out" = "1.5 ft = 18 in" ]
 # With "Inch" misspelt it names the unit it did not find and fails, printing no result.
 status=0
-out=$("$bin/misspelt_inch" 2>"$work/misspelt_inch.err") || status=$?
+out=$("${emulator[@]}" "$bin/misspelt_inch" 2>"$work/misspelt_inch.err") || status=$?
 err=$(cat "$work/misspelt_inch.err")
 echo "C++ consumer, \"Inch\" misspelt: status $status, $err"
 [ "$status" -ne 0 ]
@@ -73,6 +90,6 @@ cd "$work"
 "$cc" -o meters_to_kilometers "$examples/meters_to_kilometers.c" $(pkg-config --cflags --libs units) \
     -Wl,-rpath,"$(pkg-config --variable=libdir units)"
 loads_from_prefix ./meters_to_kilometers
-out=$(./meters_to_kilometers)
+out=$("${emulator[@]}" ./meters_to_kilometers)
 echo "C consumer: $out"
 [ "$out" = "status 0: 2.5 m = 0.0025 km" ]
