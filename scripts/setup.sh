@@ -6,19 +6,23 @@
 #                     the arm64 GoogleTest and Google Benchmark. This adds the arm64 architecture
 #                     to dpkg, and apt may upgrade libc6 to match libc6:arm64, so it is asked for
 #                     by name only.
+#   setup.sh --check  with the others: installs nothing, and fails, listing what is missing, when
+#                     something is
 # The options combine: setup.sh --test --cross.
 set -euo pipefail
 
 usage() {
-    echo "usage: setup.sh [--test] [--cross]" >&2
+    echo "usage: setup.sh [--test] [--cross] [--check]" >&2
     exit 2
 }
 testing=false
 cross=false
+checking=false
 for option in "$@"; do
     case $option in
     --test) testing=true ;;
     --cross) cross=true ;;
+    --check) checking=true ;;
     *) usage ;;
     esac
 done
@@ -92,6 +96,11 @@ quietly() {
         fail "'$*' failed"
     }
 }
+
+if $checking; then
+    [ ${#missing[@]} -eq 0 ] || fail "missing: ${missing[*]}"
+    exit 0
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
     command -v apt-get >/dev/null 2>&1 ||

@@ -1,19 +1,49 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a release build with warnings as errors and the header check,
-# a cross build on the release build's generator and its rebuild after a table edit, the same
-# tests built with clang under a multi-config generator (Release), an ASan+UBSan build, the
-# concurrency test under TSan, and the format and clang-tidy checks. Each test step fails when it
-# finds no tests.
+# cross builds for this machine's own system (in a copy of the tree) and, where its packages
+# are installed, for 64-bit ARM under qemu-user, the same tests built with clang under a
+# multi-config generator (Release), an ASan+UBSan build, the concurrency test under TSan, and
+# the format and clang-tidy checks. Each test step fails when it finds no tests, and the run
+# fails if it changed the tree or left build/release out of date.
+#   test.sh           the 64-bit ARM step runs if its packages are installed
+#   test.sh --cross   installs them first (scripts/setup.sh --cross), so that it always runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh --test
+case "${1:-}" in
+"") cross=() ;;
+--cross) cross=(--cross) ;;
+*)
+    echo "usage: test.sh [--cross]" >&2
+    exit 2
+    ;;
+esac
+bash scripts/setup.sh --test "${cross[@]}"
+tree_before=$(git status --porcelain=v1 --untracked-files=all)
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --workflow --preset release
-cmake --workflow --preset cross
-bash scripts/check-cross-edit.sh
+bash scripts/check-cross-build.sh build/release
+if bash scripts/setup.sh --cross --check >/dev/null 2>&1; then
+    cmake --workflow --preset aarch64
+else
+    echo "test: the 64-bit ARM cross build is left out, its packages missing:" \
+        "bash scripts/test.sh --cross installs them (it adds the arm64 architecture to dpkg)"
+fi
 cmake --workflow --preset clang-multi
 cmake --workflow --preset sanitize
 cmake --workflow --preset tsan
 bash scripts/check-format.sh
 bash scripts/check-tidy.sh build/release
+
+[ "$(git status --porcelain=v1 --untracked-files=all)" = "$tree_before" ] || {
+    echo "test: the run changed the tree:" >&2
+    git status --short >&2
+    exit 1
+}
+rebuilt=$(cmake --build build/release | grep -E '^\[ *[0-9]+%\] (Building|Linking)' || true)
+[ -z "$rebuilt" ] || {
+    echo "test: the run left build/release out of date:" >&2
+    echo "$rebuilt" >&2
+    exit 1
+}
+echo "test: every step passed; the tree and build/release are as the run found them"
