@@ -301,10 +301,11 @@ std::vector<typename Map::value_type const*> InInsertionOrder(Map const& map) {
     return entries;
 }
 
-// Addresses ascend in insertion order only within one block. A map's nodes lie in one when they
-// sit at multiples of the node size and span no more nodes than its table has rows (a dropped
-// record leaves its node unused): the headers between two blocks break one or the other.
-// `entries` ascend by address, as InInsertionOrder gives them.
+// Addresses ascend in insertion order only within one block. This rules out nodes scattered
+// over the heap: every gap between them must be a multiple of the smallest, and together they
+// may span no more nodes than the table has rows. Where records are dropped, their unused nodes
+// leave room for a second block within that span, which would pass. `entries` ascend by
+// address, as InInsertionOrder gives them.
 template <typename Entry>
 void ExpectOneBlock(std::vector<Entry const*> const& entries, std::size_t rows) {
     if (entries.size() < 2) {
