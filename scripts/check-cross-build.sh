@@ -54,7 +54,7 @@ for folder in build/cross build/cross-multi; do
     args=("$folder" --target units_generate_names --config Release)
     build "${args[@]}"
     same_names "$generated" "$release/generated/names" || fail "$folder: not the native name sources"
-    sed -i 's/{L"Ym", /{L"~Ym", /' "$table"
+    sed -i 's/{L"Ym", /{L"zYm", /' "$table"
     build "${args[@]}"
     ! same_names "$generated" "$release/generated/names" ||
         fail "$folder: respelling \"Ym\" left the key orders as they were"
