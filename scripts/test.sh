@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a release build with warnings as errors and the header check,
 # cross builds for this machine's own system (in a copy of the tree) and, where its packages
-# are installed, for 64-bit ARM under qemu-user, the same tests built with clang under a
+# are installed, for 64-bit ARM with GCC and with clang under qemu-user, the same tests built with clang under a
 # multi-config generator (Release), an ASan+UBSan build, the concurrency test under TSan, and
 # the format and clang-tidy checks. Each test step fails when it finds no tests, and the run
 # fails if it changed the tree or left build/release out of date.
@@ -25,8 +25,9 @@ cmake --workflow --preset release
 bash scripts/check-cross-build.sh build/release
 if bash scripts/setup.sh --cross --check >/dev/null 2>&1; then
     cmake --workflow --preset aarch64
+    cmake --workflow --preset aarch64-clang
 else
-    echo "test: the 64-bit ARM cross build is left out, its packages missing:" \
+    echo "test: the 64-bit ARM cross builds are left out, their packages missing:" \
         "bash scripts/test.sh --cross installs them (it adds the arm64 architecture to dpkg)"
 fi
 cmake --workflow --preset clang-multi

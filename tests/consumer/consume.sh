@@ -5,9 +5,12 @@
 # "Inch" misspelt, and must then refuse the name. The consumer is built with the generator, make
 # program, compilers and toolchain file of the library's build, and run under its emulator.
 #   consume.sh <build-dir> <config> <this-dir> <examples-dir> <cmake> <generator> <make-program>
-#              <c-compiler> <c++-compiler> <toolchain-file> <readelf> [<emulator>...]
+#              <c-compiler> <c-target-options> <c++-compiler> <toolchain-file> <readelf>
+#              [<emulator>...]
 # <config> is the configuration to install, empty for a single-config build without a build type;
-# <toolchain-file> is empty for a build without one; the emulator words are those of a cross build.
+# <c-target-options> are the words that a toolchain file's target and sysroot add to the C
+# compiler's command line, such as clang's --target=; <toolchain-file> is empty for a build
+# without one; the emulator words are those of a cross build.
 set -euo pipefail
 build=$1
 config=$2
@@ -17,10 +20,11 @@ cmake=$5
 generator=$6
 make_program=$7
 cc=$8
-cxx=$9
-toolchain=${10}
-readelf=${11}
-emulator=("${@:12}")
+read -ra cc_target <<<"$9"
+cxx=${10}
+toolchain=${11}
+readelf=${12}
+emulator=("${@:13}")
 work=$build/consumer
 rm -rf "$work"
 prefix=$work/prefix
@@ -87,7 +91,7 @@ libdir=$(pkg-config --variable=libdir units)
 }
 cd "$work"
 # shellcheck disable=SC2046  # pkg-config's flags are words of their own
-"$cc" -o meters_to_kilometers "$examples/meters_to_kilometers.c" $(pkg-config --cflags --libs units) \
+"$cc" "${cc_target[@]}" -o meters_to_kilometers "$examples/meters_to_kilometers.c" $(pkg-config --cflags --libs units) \
     -Wl,-rpath,"$(pkg-config --variable=libdir units)"
 loads_from_prefix ./meters_to_kilometers
 out=$("${emulator[@]}" ./meters_to_kilometers)
