@@ -27,7 +27,8 @@ git ls-files -z --cached --others --exclude-standard |
 cd "$copy"
 
 same_names() { # same_names <generated folder> <reference folder>
-    cmp -s "$1/name_key_orders.cpp" "$2/name_key_orders.cpp" && cmp -s "$1/unit_ids.h" "$2/unit_ids.h"
+    cmp -s "$1/name_key_orders.cpp" "$2/name_key_orders.cpp" &&
+        cmp -s "$1/unit_ids.h" "$2/unit_ids.h"
 }
 build() { # build <build-dir> <cmake --build arguments>...: quiet unless it fails
     local out
@@ -40,7 +41,8 @@ build build/cross --target names_test
 build build/cross
 same_names build/cross/generated/names "$release/generated/names" ||
     fail "the cross build wrote other name sources than $release"
-echo "cross: a test built alone in a fresh folder, then everything, and the name sources are the native build's"
+echo "cross: a test built alone in a fresh folder, then everything;" \
+    "the name sources are the native build's"
 
 table=src/names/symbol_table.cpp
 cp "$table" "$copy/table.orig"
@@ -53,7 +55,8 @@ for folder in build/cross build/cross-multi; do
     [ "$folder" = build/cross ] || generated=$folder/generated/Release/names
     args=("$folder" --target units_generate_names --config Release)
     build "${args[@]}"
-    same_names "$generated" "$release/generated/names" || fail "$folder: not the native name sources"
+    same_names "$generated" "$release/generated/names" ||
+        fail "$folder: not the native name sources"
     sed -i 's/{L"Ym", /{L"zYm", /' "$table"
     build "${args[@]}"
     ! same_names "$generated" "$release/generated/names" ||

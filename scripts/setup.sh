@@ -117,7 +117,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
-    if [[ " ${missing[*]} " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    if [[ " ${missing[*]} " == *":arm64 "* ]] &&
+        ! dpkg --print-foreign-architectures | grep -qx arm64; then
         quietly "${as_root[@]}" dpkg --add-architecture arm64
     fi
     quietly "${as_root[@]}" apt-get update

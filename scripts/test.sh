@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a release build with warnings as errors and the header check,
-# cross builds for this machine's own system (in a copy of the tree) and, where its packages
-# are installed, for 64-bit ARM with GCC and with clang under qemu-user, the same tests built with clang under a
-# multi-config generator (Release), an ASan+UBSan build, the concurrency test under TSan, and
-# the format and clang-tidy checks. Each test step fails when it finds no tests, and the run
-# fails if it changed the tree or left build/release out of date.
-#   test.sh           the 64-bit ARM step runs if its packages are installed
-#   test.sh --cross   installs them first (scripts/setup.sh --cross), so that it always runs
+# cross builds for this machine's own system (in a copy of the tree) and, where their packages
+# are installed, for 64-bit ARM with GCC and with clang under qemu-user, the same tests built
+# with clang under a multi-config generator (Release), an ASan+UBSan build, the concurrency test
+# under TSan, and the format and clang-tidy checks. Each test step fails when it finds no tests,
+# and the run fails if it changed the tree or left build/release out of date.
+#   test.sh           the 64-bit ARM builds run if their packages are installed
+#   test.sh --cross   installs them first (scripts/setup.sh --cross), so that they always run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in

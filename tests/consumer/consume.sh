@@ -91,8 +91,8 @@ libdir=$(pkg-config --variable=libdir units)
 }
 cd "$work"
 # shellcheck disable=SC2046  # pkg-config's flags are words of their own
-"$cc" "${cc_target[@]}" -o meters_to_kilometers "$examples/meters_to_kilometers.c" $(pkg-config --cflags --libs units) \
-    -Wl,-rpath,"$(pkg-config --variable=libdir units)"
+"$cc" "${cc_target[@]}" -o meters_to_kilometers "$examples/meters_to_kilometers.c" \
+    $(pkg-config --cflags --libs units) -Wl,-rpath,"$(pkg-config --variable=libdir units)"
 loads_from_prefix ./meters_to_kilometers
 out=$("${emulator[@]}" ./meters_to_kilometers)
 echo "C consumer: $out"

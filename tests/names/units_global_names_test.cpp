@@ -245,7 +245,7 @@ TEST(UnitsGlobalNames, QueriesAllocateNothing) {
 
 TEST(UnitsGlobalNames, ComparesWholeCodeUnitsAsUnsigned) {
     // Code units by their unsigned values, which mean the same whether wchar_t is signed
-    // (x86-64) or not (aarch64).
+    // (x86-64, where both are negative) or not (aarch64).
     wchar_t const high[] = {static_cast<wchar_t>(0xFFFFFFFFu), 0};
     wchar_t const topBit[] = {static_cast<wchar_t>(0x80000000u), 0};
     struct Row {
@@ -264,7 +264,7 @@ TEST(UnitsGlobalNames, ComparesWholeCodeUnitsAsUnsigned) {
         {L"", L"", false},
         {L"\uF600", L"\U0001F600", true},  // equal if cut to 16 bits
         {L"\U0001F600", L"\uF600", false},
-        {L"z", high, true},  // both negative as a signed wchar_t
+        {L"z", high, true},
         {high, L"z", false},
         {L"z", topBit, true},
         {topBit, high, true},
